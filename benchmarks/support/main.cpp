@@ -1,0 +1,23 @@
+#include "platform/system/Application.h"
+#include "support/Figures.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ALSOFT_DRIVERS", "null");
+    QLoggingCategory::setFilterRules("*.info=false");
+
+    const QTemporaryDir home;
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    const QApplication application(argc, argv);
+    ostrel::Application::SetPersistentDataPath(home.filePath("data"));
+    ostrel::Application::SetTemporaryCachePath(home.filePath("cache"));
+
+    benchmark::RunSpecifiedBenchmarks();
+    ostrel::figures::Print();
+}
