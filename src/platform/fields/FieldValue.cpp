@@ -1,0 +1,59 @@
+#include "platform/fields/FieldValue.h"
+
+#include "platform/math/Numbers.h"
+#include "platform/text/Format.h"
+
+#include <utility>
+
+namespace ostrel {
+namespace {
+
+template <class To, class From>
+To Convert(From number)
+{
+    using Limits = std::numeric_limits<To>;
+    if constexpr (std::same_as<To, bool> || std::same_as<From, bool> || std::floating_point<To>)
+        return static_cast<To>(number);
+    else if constexpr (std::floating_point<From>)
+        return Saturate<To>(std::nearbyint(number));
+    else if (std::in_range<To>(number))
+        return static_cast<To>(number);
+    else
+        return std::cmp_less(number, 0) ? Limits::min() : Limits::max();
+}
+
+} // namespace
+
+QString FieldValue::ToString() const
+{
+    const auto text = []<class Held>(const Held& held) {
+        if constexpr (std::same_as<Held, std::monostate>)
+            return QString();
+        else
+            return ToText(held);
+    };
+    return std::visit(text, value);
+}
+
+template <class T>
+std::optional<T> FieldValue::AsNumber() const
+{
+    const auto convert = []<class Held>(const Held& held) -> std::optional<T> {
+        if constexpr (std::is_arithmetic_v<Held>)
+            return Convert<T>(held);
+        else if constexpr (std::same_as<Held, EnumValue>)
+            return Convert<T>(held.number);
+        else
+            return std::nullopt;
+    };
+    return std::visit(convert, value);
+}
+
+template std::optional<bool> FieldValue::AsNumber() const;
+template std::optional<qint16> FieldValue::AsNumber() const;
+template std::optional<qint32> FieldValue::AsNumber() const;
+template std::optional<qint64> FieldValue::AsNumber() const;
+template std::optional<quint64> FieldValue::AsNumber() const;
+template std::optional<float> FieldValue::AsNumber() const;
+
+} // namespace ostrel

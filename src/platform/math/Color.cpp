@@ -1,0 +1,31 @@
+#include "platform/math/Color.h"
+
+#include "platform/math/Numbers.h"
+#include "platform/text/Format.h"
+
+namespace ostrel {
+
+QColor Color::ToQColor() const
+{
+    const Color32 bytes = Color32::From(*this);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+QString Color::ToString() const
+{
+    return Format("RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", r, g, b, a);
+}
+
+bool operator==(Color left, Color right)
+{
+    const Color d = left - right;
+    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 9.9999994e-11f;
+}
+
+Color32 Color32::From(Color color)
+{
+    const auto byte = [](float channel) { return Saturate<quint8>(std::nearbyint(channel * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+} // namespace ostrel

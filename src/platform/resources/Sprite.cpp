@@ -1,0 +1,111 @@
+#include "platform/resources/Sprite.h"
+
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace ostrel {
+namespace {
+
+constexpr QImage::Format paintFormat = QImage::Format_ARGB32_Premultiplied;
+
+void Multiply(QImage& image, const QColor& tint)
+{
+    const QRgb factor = qPremultiply(tint.rgba());
+    for (int y = 0; y < image.height(); ++y)
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width()))
+            pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                          qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+}
+
+} // namespace
+
+class Sprite::Picture
+{
+public:
+    explicit Picture(QImage texture) : texture(std::move(texture)) {}
+    explicit Picture(QString file) : file(std::move(file)) {}
+
+    QSize Size() { return IsDrawing() ? Drawing().defaultSize() : Texture().size(); }
+
+    const QImage& Texture()
+    {
+        if (texture.isNull())
+            texture = IsDrawing() ? Render(Size()) : QImage(file);
+        return texture;
+    }
+
+    QImage Render(QSize pixels)
+    {
+        if (!IsDrawing())
+            return Texture().convertedTo(paintFormat).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+        QImage image(pixels, paintFormat);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Drawing().render(&painter);
+        return image;
+    }
+
+    /// Unlike the address, it is never used again for another picture.
+    const quint64 serial = nextSerial++;
+
+private:
+    static inline std::atomic<quint64> nextSerial = 0;
+
+    bool IsDrawing() const { return file.endsWith(".svg"); }
+
+    QSvgRenderer& Drawing()
+    {
+        if (!drawing)
+            drawing = std::make_unique<QSvgRenderer>(file);
+        return *drawing;
+    }
+
+    QString file;
+    QImage texture;
+    std::unique_ptr<QSvgRenderer> drawing;
+};
+
+Sprite::Sprite(const QImage& texture, QString name)
+    : picture(texture.isNull() ? nullptr : std::make_shared<Picture>(texture)), name(std::move(name))
+{}
+
+Sprite Sprite::FromBuiltInFile(const QString& file, QString name)
+{
+    Sprite sprite;
+    sprite.picture = std::make_shared<Picture>(file);
+    sprite.name = std::move(name);
+    return sprite;
+}
+
+QSize Sprite::Size() const
+{
+    return picture ? picture->Size() : QSize(0, 0);
+}
+
+QImage Sprite::Texture() const
+{
+    return picture ? picture->Texture() : QImage();
+}
+
+QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
+{
+    if (!picture || pixels.isEmpty())
+        return {};
+
+    const QString key =
+        QString::asprintf("sprite %llu %dx%d %x", picture->serial, pixels.width(), pixels.height(), tint.rgba());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+
+    QImage image = picture->Render(pixels);
+    if (tint != Qt::white)
+        Multiply(image, tint);
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace ostrel

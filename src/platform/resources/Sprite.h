@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+namespace ostrel {
+
+/// A named picture, or nothing. Copies are cheap and share the picture, which is decoded when it is first needed.
+/// It belongs to the main thread; workers hand over a `QImage`.
+class Sprite
+{
+public:
+    Sprite() = default;
+    /// A null texture makes an absent sprite.
+    explicit Sprite(const QImage& texture, QString name = {});
+    /// An SVG, PNG or JPEG file that ships with the program. Files from outside go through `ImageLoader`.
+    static Sprite FromBuiltInFile(const QString& file, QString name);
+
+    explicit operator bool() const { return picture != nullptr; }
+    friend bool operator==(const Sprite& left, const Sprite& right) { return left.picture == right.picture; }
+
+    const QString& Name() const { return name; }
+    void SetName(QString value) { name = std::move(value); }
+
+    /// The picture's own size in pixels.
+    QSize Size() const;
+    /// The pixels at that size.
+    QImage Texture() const;
+    /// The picture stretched to a size in device pixels, each colour multiplied by the tint. Drawings stay sharp at
+    /// any size. Results are cached, so this may be called while painting.
+    QPixmap Pixmap(QSize pixels, const QColor& tint = Qt::white) const;
+
+private:
+    class Picture;
+
+    std::shared_ptr<Picture> picture;
+    QString name;
+};
+
+} // namespace ostrel
