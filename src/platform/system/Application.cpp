@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <thread>
+
 namespace ostrel::Application {
 namespace {
 
+const std::thread::id mainThread = std::this_thread::get_id();
 QString dataPath;
 QString cachePath;
 
@@ -14,6 +17,11 @@ QString cachePath;
 QString Version()
 {
     return OSTREL_VERSION;
+}
+
+bool IsMainThread()
+{
+    return std::this_thread::get_id() == mainThread;
 }
 
 QString PersistentDataPath()

@@ -7,6 +7,9 @@ namespace ostrel::Application {
 
 QString Version();
 
+/// Whether the caller runs on the thread of the event loop.
+bool IsMainThread();
+
 /// Where scenarios, settings and logs are kept. It need not exist yet.
 QString PersistentDataPath();
 void SetPersistentDataPath(const QString& path);
