@@ -43,4 +43,16 @@ struct Color32
     quint8 a = 0;
 };
 
+/// Hue as a fraction of a turn, saturation and value. Unlike `QColor` it neither clamps nor rounds.
+struct Hsv
+{
+    static Hsv From(Color color);
+    /// Opaque.
+    Color ToColor() const;
+
+    float h = 0;
+    float s = 0;
+    float v = 0;
+};
+
 } // namespace ostrel

@@ -16,6 +16,14 @@ EnumInfo::EnumInfo(EnumSource source) : fullName(source.fullName)
     }
 }
 
+std::vector<qint32> EnumInfo::SortedNumbers() const
+{
+    std::vector<qint32> numbers(members.size());
+    std::ranges::transform(members, numbers.begin(), &Member::number);
+    std::ranges::sort(numbers, {}, [](qint32 number) { return static_cast<quint32>(number); });
+    return numbers;
+}
+
 QString EnumInfo::NameOf(qint32 number) const
 {
     const auto member = std::ranges::find(members, number, &Member::number);

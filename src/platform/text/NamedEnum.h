@@ -57,6 +57,8 @@ public:
     const QString& FullName() const { return fullName; }
     /// In declaration order.
     const std::vector<Member>& Members() const { return members; }
+    /// One for each member, ascending when read as unsigned: negative numbers come last.
+    std::vector<qint32> SortedNumbers() const;
 
     /// A number that no member has gives its digits, which `Parse` reads back.
     QString NameOf(qint32 number) const;
