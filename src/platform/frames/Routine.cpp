@@ -19,6 +19,7 @@ public:
     }
 
     bool IsRunning() const { return !isStopped; }
+    bool IsExecuting() const { return isExecuting; }
 
     void Resume(std::coroutine_handle<> routine)
     {
@@ -69,6 +70,12 @@ bool RoutineHandle::IsRunning() const
 {
     const auto alive = run.lock();
     return alive && alive->IsRunning();
+}
+
+bool RoutineHandle::IsExecuting() const
+{
+    const auto alive = run.lock();
+    return alive && alive->IsExecuting();
 }
 
 void RoutineHandle::Stop() const

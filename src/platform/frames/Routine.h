@@ -106,6 +106,8 @@ public:
     explicit RoutineHandle(std::weak_ptr<detail::RoutineRun> run) : run(std::move(run)) {}
 
     bool IsRunning() const;
+    /// Whether the caller has been reached from within the routine.
+    bool IsExecuting() const;
     /// Destroys the routine's locals where it waits. A routine that stops itself goes on to its next wait.
     void Stop() const;
 

@@ -1,0 +1,110 @@
+#include "foundation/io/AtomicWrite.h"
+
+#include "platform/text/Format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ostrel {
+namespace {
+
+Error CannotWrite(const QString& path, int systemCode)
+{
+    return Error(Format("Could not write '{0}': {1}", path, qt_error_string(systemCode)));
+}
+
+/// These two give the system's error number, or 0.
+int WriteThrough(int file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(file, bytes.data(), size_t(bytes.size()));
+        if (written >= 0)
+            bytes = bytes.sliced(written);
+        else if (errno != EINTR)
+            return errno;
+    }
+    return ::fsync(file) == 0 ? 0 : errno;
+}
+
+int WriteNewFile(const QString& path, QByteArrayView bytes, FileAccess access)
+{
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const int file = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0)
+        return errno;
+    const int failure = WriteThrough(file, bytes);
+    ::close(file);
+    return failure;
+}
+
+/// A rename outlasts a power cut only once its folder has reached the disk too.
+void FlushFolder(const QString& path)
+{
+    if (const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+StagedFiles::~StagedFiles()
+{
+    for (const Change& change : changes)
+        if (!change.temporary.isEmpty())
+            QFile::remove(change.temporary);
+}
+
+Error StagedFiles::Stage(const QString& path, QByteArrayView bytes, FileAccess access)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return CannotWrite(path, EISDIR);
+    if (!QDir().mkpath(target.absolutePath()))
+        return CannotWrite(path, errno);
+
+    const QString temporary = target.dir().filePath(Format(".{0}.tmp", QUuid::createUuid().toString(QUuid::Id128)));
+    if (const int failure = WriteNewFile(temporary, bytes, access)) {
+        QFile::remove(temporary);
+        return CannotWrite(path, failure);
+    }
+    changes.push_back({path, temporary});
+    return Error::none;
+}
+
+void StagedFiles::StageRemoval(const QString& path)
+{
+    changes.push_back({path, {}});
+}
+
+Error StagedFiles::Commit()
+{
+    QSet<QString> folders;
+    for (; !changes.empty(); changes.pop_front()) {
+        const auto& [path, temporary] = changes.front();
+        const QByteArray target = QFile::encodeName(path);
+        const bool isDone = temporary.isEmpty() ? ::unlink(target) == 0 || errno == ENOENT
+                                                : std::rename(QFile::encodeName(temporary), target) == 0;
+        if (!isDone)
+            return CannotWrite(path, errno);
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    std::ranges::for_each(folders, FlushFolder);
+    return Error::none;
+}
+
+Error WriteAtomically(const QString& path, QByteArrayView bytes, FileAccess access)
+{
+    StagedFiles files;
+    const Error staged = files.Stage(path, bytes, access);
+    return staged.HasError() ? staged : files.Commit();
+}
+
+} // namespace ostrel

@@ -1,0 +1,223 @@
+#include "foundation/io/ZipManager.h"
+
+#include "foundation/io/AtomicWrite.h"
+#include "foundation/logging/Log.h"
+
+#include <QDirIterator>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace ostrel::ZipManager {
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype([](zip_t* archive) { zip_discard(archive); })>;
+using EntryReader = std::unique_ptr<zip_file_t, decltype([](zip_file_t* entry) { zip_fclose(entry); })>;
+
+Error ErrorOf(zip_t* archive)
+{
+    return Error(QString::fromUtf8(zip_strerror(archive)));
+}
+
+ErrorOr<Archive> Open(const QString& path, int flags)
+{
+    int code = 0;
+    if (zip_t* archive = zip_open(QFile::encodeName(path), flags, &code))
+        return Archive(archive);
+
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString reason = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return Error(Format("Could not open the archive '{0}': {1}", path, reason));
+}
+
+Error AddFile(zip_t* archive, const QString& path, const QString& name)
+{
+    constexpr int bestCompression = 9;
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path), 0, -1);
+    const zip_int64_t index = source ? zip_file_add(archive, name.toUtf8(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(source);
+        return ErrorOf(archive);
+    }
+    return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, bestCompression) < 0 ? ErrorOf(archive)
+                                                                                         : Error::none;
+}
+
+/// The prefix is empty or ends in a slash. Only an empty folder needs an entry of its own.
+Error AddFolder(zip_t* archive, const QString& path, const QString& prefix)
+{
+    const QDir folder(path);
+    if (!folder.exists() || !folder.isReadable())
+        return Error(Format("Could not read the folder '{0}'.", path));
+
+    const auto items = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    if (items.isEmpty() && !prefix.isEmpty() && zip_dir_add(archive, prefix.toUtf8(), ZIP_FL_ENC_UTF_8) < 0)
+        return ErrorOf(archive);
+    for (const QFileInfo& item : items) {
+        const QString name = prefix + item.fileName();
+        const Error added =
+            item.isDir() ? AddFolder(archive, item.filePath(), name + u'/') : AddFile(archive, item.filePath(), name);
+        if (added.HasError())
+            return added;
+    }
+    return Error::none;
+}
+
+Error Pack(const QString& src, const QString& dest, bool includeFolder)
+{
+    ErrorOr<Archive> opened = Open(dest, ZIP_CREATE | ZIP_EXCL);
+    if (opened.HasError())
+        return opened.Demote();
+    Archive& archive = opened.GetValue();
+
+    const QString prefix = includeFolder ? QDir(QDir(src).absolutePath()).dirName() + u'/' : QString();
+    if (const Error added = AddFolder(archive.get(), src, prefix); added.HasError())
+        return added;
+
+    // The library writes no file for an archive without entries, which is just the closing record.
+    if (zip_get_num_entries(archive.get(), 0) == 0)
+        return WriteAtomically(dest, QByteArray("PK\5\6").leftJustified(22, '\0'));
+
+    // Closing writes a temporary file and renames it, so a failure leaves nothing at `dest`.
+    if (zip_close(archive.get()) < 0)
+        return ErrorOf(archive.get());
+    std::ignore = archive.release();
+    return Error::none;
+}
+
+/// Unpacks one archive, and removes what it has made unless it gets to the end.
+class Extraction
+{
+public:
+    Extraction(zip_t* archive, const QString& dest) : archive(archive), root(QDir(dest).absolutePath()) {}
+    ~Extraction()
+    {
+        for (const QString& path : created | std::views::reverse)
+            std::remove(QFile::encodeName(path));
+    }
+    Q_DISABLE_COPY_MOVE(Extraction)
+
+    Error Run(QStringConverter::Encoding encoding)
+    {
+        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        if (count > maxEntries || DeclaredSize(count) > maxExtractedBytes)
+            return TooLarge();
+        if (!QFileInfo::exists(root))
+            created.append(root);
+        if (!QDir().mkpath(root))
+            return CannotCreate(root);
+
+        for (zip_int64_t index = 0; index < count; ++index) {
+            const QString name = QStringDecoder(encoding)(QByteArrayView(zip_get_name(archive, index, ZIP_FL_ENC_RAW)));
+            if (const Error extracted = ExtractEntry(index, name); extracted.HasError())
+                return extracted;
+        }
+        created.clear();
+        return Error::none;
+    }
+
+private:
+    static Error TooLarge() { return Error("The archive is too large to extract."); }
+    static Error CannotCreate(const QString& folder)
+    {
+        return Error(Format("Could not create the folder '{0}'.", folder));
+    }
+
+    double DeclaredSize(zip_int64_t count) const
+    {
+        double total = 0;
+        for (zip_int64_t index = 0; index < count; ++index)
+            if (zip_stat_t entry; zip_stat_index(archive, index, 0, &entry) == 0)
+                total += double(entry.size);
+        return total;
+    }
+
+    bool IsLink(zip_int64_t index) const
+    {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+        return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+    }
+
+    Error ExtractEntry(zip_int64_t index, QString name)
+    {
+        // Some packers separate folders by backslashes.
+        name.replace(u'\\', u'/');
+        QStringList folders = name.split(u'/');
+        if (name.startsWith(u'/') || name.mid(1, 2) == ":/" || folders.contains("..") || IsLink(index))
+            return Error(Format("The archive's entry '{0}' leads out of the destination folder.", name));
+
+        const QString file = folders.takeLast();
+        QString path = root;
+        for (const QString& folder : folders) {
+            path += u'/' + folder;
+            if (const Error made = MakeFolder(path); made.HasError())
+                return made;
+        }
+        return file.isEmpty() ? Error::none : ExtractFile(index, path + u'/' + file);
+    }
+
+    Error MakeFolder(const QString& path)
+    {
+        if (const QFileInfo existing(path); existing.isDir() && !existing.isSymLink())
+            return Error::none;
+        if (created.size() > 2 * maxEntries)
+            return TooLarge();
+        if (!QDir().mkdir(path))
+            return CannotCreate(path);
+        created.append(path);
+        return Error::none;
+    }
+
+    Error ExtractFile(zip_int64_t index, const QString& path)
+    {
+        const EntryReader entry(zip_fopen_index(archive, index, 0));
+        if (!entry)
+            return ErrorOf(archive);
+
+        QFile file(path);
+        const auto cannotWrite = [&] { return Error(Format("Could not write '{0}': {1}", path, file.errorString())); };
+        if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+            return cannotWrite();
+        created.append(path);
+
+        std::array<char, 64 * 1024> buffer;
+        while (const zip_int64_t size = zip_fread(entry.get(), buffer.data(), buffer.size())) {
+            if (size < 0)
+                return Error(Format("The archive is damaged: {0}", zip_file_strerror(entry.get())));
+            // The sizes that an archive declares may be lies.
+            if ((extractedBytes += size) > maxExtractedBytes)
+                return TooLarge();
+            if (file.write(buffer.data(), size) != size)
+                return cannotWrite();
+        }
+        return Error::none;
+    }
+
+    zip_t* archive;
+    QString root;
+    QStringList created;
+    qint64 extractedBytes = 0;
+};
+
+} // namespace
+
+bool CreateZipArchive(const QString& src, const QString& dest, bool includeFolder)
+{
+    const Error result = Pack(src, dest, includeFolder);
+    if (result.HasError())
+        Log::Error("Failed to create the zip archive from {0} to {1} with exception: {2}", src, dest,
+                   result.GetLocalisedError());
+    return !result.HasError();
+}
+
+Error DecompressZipArchive(const QString& srcPath, const QString& dest, QStringConverter::Encoding encoding)
+{
+    const ErrorOr<Archive> archive = Open(srcPath, ZIP_RDONLY);
+    return archive.HasError() ? archive.Demote() : Extraction(archive.GetValue().get(), dest).Run(encoding);
+}
+
+} // namespace ostrel::ZipManager

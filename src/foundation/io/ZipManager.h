@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/error/Error.h"
+
+#include <QStringConverter>
+
+/// Packs folders into zip archives and unpacks them. Safe from any thread.
+namespace ostrel::ZipManager {
+
+/// An archive that holds more than this is refused.
+inline constexpr qint64 maxEntries = 10'000;
+inline constexpr qint64 maxExtractedBytes = 512 * 1024 * 1024;
+
+/// With `includeFolder` every entry's name begins with the folder's own. A failure is logged, gives false and leaves
+/// no archive behind; a file that is at `dest` already is such a failure, and stays as it is.
+bool CreateZipArchive(const QString& src, const QString& dest, bool includeFolder);
+
+/// Takes the archive for a stranger's: links and entries that lead out of `dest` are refused, and no file is replaced.
+/// A failure takes back what had been extracted.
+Error DecompressZipArchive(const QString& srcPath, const QString& dest,
+                           QStringConverter::Encoding encoding = QStringConverter::Utf8);
+
+} // namespace ostrel::ZipManager
