@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scenarios/attributes/PropertyAttribute.h"
+#include "scenarios/variables/TechVariables.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QAbstractButton;
+
+namespace ostrel {
+
+/// The row of the initiative grid, and all that the page and the grid's control know of each other. The page owns it;
+/// every callback may be empty.
+struct HexGridAttribute : NonInputPropertyAttribute
+{
+    enum class ButtonType { New, Delete, Duplicate };
+    using ActionButtons = std::map<ButtonType, QPointer<QAbstractButton>>;
+    using TabButtons = std::vector<QAbstractButton*>;
+
+    HexGridAttribute() : NonInputPropertyAttribute(WidgetType::HexGrid, VariableLevel::Recommended) {}
+
+    /// The index of the selected hex, or -1.
+    int selected = -1;
+    /// Shows the name of the selected initiative, or else `defaultTitle`.
+    QPointer<QAbstractButton> titleButton;
+    QString defaultTitle;
+
+    // Filled by the page, called by the grid.
+    std::function<void(int hex)> OnSelected;
+    std::function<void(int hex)> OnNew;
+    std::function<void(int hex)> OnEdit;
+    std::function<void(int hex, const ActionButtons& buttons)> OnDelete;
+    std::function<void(const std::shared_ptr<TechVariables>& base, int freeHex)> OnDuplicate;
+    std::function<void(TechVariables::Tab tab)> OnTabChangeRequested;
+    std::function<void(const TabButtons& buttons)> OnSetTabSelected;
+    /// Null for an empty hex.
+    std::function<std::shared_ptr<TechVariables>(int hex)> OnTechRequested;
+
+    // Filled by the grid, called by the page.
+    std::function<void(int hex)> RequestHexRefresh;
+    std::function<void(int hex, bool includeSelf)> RequestNeighbourRefresh;
+    std::function<void()> RequestGridRefresh;
+};
+
+} // namespace ostrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenarios/variables/TechVariables.h"
+#include "scenarios/variables/ZoneActionVariables.h"
+
+namespace ostrel {
+
+/// The initiatives and their zone actions. They are saved as two tables beside a JSON file that holds nothing.
+struct InitiativeVariables : ScenarioVariables
+{
+    static const FieldTable<InitiativeVariables>& Fields();
+    static constexpr auto filename = "initiatives.json";
+
+    QString GetFilename() const override { return filename; }
+    RecordRef AsRecord() override { return *this; }
+    std::vector<RecordRef> GetSubVariables() const override;
+
+    std::vector<std::shared_ptr<TechVariables>> techs;
+    std::vector<std::shared_ptr<ZoneActionVariables>> actions;
+};
+
+} // namespace ostrel
