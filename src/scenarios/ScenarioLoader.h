@@ -17,8 +17,8 @@ public:
     using MetaList = std::vector<ErrorOr<std::shared_ptr<MetaVariables>>>;
     using OnListed = std::function<void(ErrorOr<MetaList> list)>;
 
-    /// The root is the folder that holds the scenario folders.
-    explicit ScenarioLoader(QString root) : root(std::move(root)) {}
+    /// The root is the folder that holds the scenario folders; empty means the save root.
+    explicit ScenarioLoader(QString root);
 
     /// The scenario gets a copy of the record; "meta.json" is not read again. Of several errors the first is given.
     void Load(const MetaVariables& metaVariables, const QObject* receiver, OnResult onResult) const;

@@ -23,7 +23,8 @@ public:
     Error HasErrors() const { return Error::none; }
 
     /// Writes on a worker and calls back on the main thread, if the receiver still lives, with one error for each
-    /// section that failed. Nothing in the folder is replaced until all files are safely on the disk.
+    /// section that failed. Nothing in the folder is replaced until all files are safely on the disk, and a failed
+    /// save leaves the scenario as it was.
     void Save(const QString& path, const QObject* receiver, OnCompleted onCompleted) const;
 
     /// Unless the scenario's icon is a file in the images folder of `root`, copies the built-in picture that it names.

@@ -1,7 +1,7 @@
 #include "scenarios/datasources/DataSource.h"
 
+#include "foundation/images/ImageLoader.h"
 #include "foundation/localisation/Locale.h"
-#include "platform/resources/Resources.h"
 #include "scenarios/localisation/TextOrder.h"
 
 namespace ostrel {
@@ -12,7 +12,7 @@ DataOption::DataOption(FieldValue ident, QString title, QString image)
 
 UiOption DataOption::GetUiOption() const
 {
-    return {Locale::Text(title), image.isEmpty() ? Sprite() : Resources::LoadSprite(image)};
+    return {Locale::Text(title), image.isEmpty() ? Sprite() : ImageLoader::Load(image)};
 }
 
 void DynamicData::SortByTitle()

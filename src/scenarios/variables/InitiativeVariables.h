@@ -13,6 +13,9 @@ struct InitiativeVariables : ScenarioVariables
 
     QString GetFilename() const override { return filename; }
     RecordRef AsRecord() override { return *this; }
+    /// A table without rows has no file. Both attempt all three files and give the error of the last that failed.
+    Error Stage(StagedFiles& files, const QString& scenarioRoot) override;
+    Error Load(const QString& scenarioRoot) override;
     std::vector<RecordRef> GetSubVariables() const override;
 
     std::vector<std::shared_ptr<TechVariables>> techs;

@@ -1,10 +1,12 @@
 #include "scenarios/variables/ScenarioVariables.h"
 
+#include "foundation/io/AtomicWrite.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 #include "scenarios/attributes/AttributeBundleGenerator.h"
 
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace ostrel {
 namespace {
@@ -26,9 +28,21 @@ void ScenarioVariables::SanitiseValues()
     AttributeBundleGenerator::SanitiseCurrentValues(AsRecord());
 }
 
+Error ScenarioVariables::Save(const QString& scenarioRoot)
+{
+    StagedFiles files;
+    const Error staged = Stage(files, scenarioRoot);
+    return staged.HasError() ? staged : files.Commit();
+}
+
+Error ScenarioVariables::Stage(StagedFiles& files, const QString& scenarioRoot)
+{
+    return files.Stage(scenarioRoot + '/' + GetFilename(), Json::Write(AsRecord()));
+}
+
 Error ScenarioVariables::Load(const QString& scenarioRoot)
 {
-    QFile file(QDir(scenarioRoot).filePath(GetFilename()));
+    QFile file(scenarioRoot + '/' + GetFilename());
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? Error(file.errorString()) : MissingFile(file.fileName());
     return Overwrite(file.readAll());

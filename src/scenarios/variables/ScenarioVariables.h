@@ -7,6 +7,8 @@
 
 namespace ostrel {
 
+class StagedFiles;
+
 /// The base of a scenario's sections, each saved as one file, and of the records that they hold in lists.
 class ScenarioVariables
 {
@@ -22,6 +24,11 @@ public:
     virtual void AssignInitialValues();
     /// Brings every such field back into its range.
     virtual void SanitiseValues();
+
+    /// Replaces the section's file in a folder, which is made if it is missing.
+    Error Save(const QString& scenarioRoot);
+    /// The first half of `Save`, for a caller that commits several sections together.
+    virtual Error Stage(StagedFiles& files, const QString& scenarioRoot);
 
     /// Reads the section's file from a folder. A key that the file lacks gets its initial value.
     virtual Error Load(const QString& scenarioRoot);

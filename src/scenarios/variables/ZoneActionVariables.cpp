@@ -1,5 +1,8 @@
 #include "scenarios/variables/ZoneActionVariables.h"
 
+#include "foundation/csv/CSVContainer.h"
+#include "foundation/logging/Log.h"
+
 namespace ostrel {
 
 const FieldTable<ZoneActionVariables>& ZoneActionVariables::Fields()
@@ -97,9 +100,30 @@ const FieldTable<ZoneActionVariables>& ZoneActionVariables::Fields()
     return fields;
 }
 
-void ZoneActionVariables::PostCSVLoad(const CSVContainer&, int)
+void ZoneActionVariables::PostCSVLoad(const CSVContainer& csv, int row)
 {
     max_build_points = cost_to_build / static_cast<float>(std::max(minimum_time_to_do, 1));
+    core_zone_have_not = ParseCoreZoneCategory(csv, row, "core_zone_have_not");
+    core_zone_have_either = ParseCoreZoneCategory(csv, row, "core_zone_have_either");
+}
+
+std::vector<game::CoreZoneType> ZoneActionVariables::ParseCoreZoneCategory(const CSVContainer& csv, int row,
+                                                                           const QString& key)
+{
+    if (!csv.HasColumn(key))
+        return {};
+
+    const std::vector<EnumInfo::Member>& known = EnumInfo::Of<game::CoreZoneType>().Members();
+    std::vector<game::CoreZoneType> types;
+    for (const QString& piece : csv.GetArray(row, key)) {
+        const auto match = std::ranges::find_if(
+            known, [&](const EnumInfo::Member& type) { return piece.compare(type.name, Qt::CaseInsensitive) == 0; });
+        if (match != known.end())
+            types.push_back(static_cast<game::CoreZoneType>(match->number));
+        else
+            Log::Warning("Could not parse '{0}' into a CoreZoneType from column '{1}'", piece, key);
+    }
+    return types;
 }
 
 } // namespace ostrel

@@ -1,0 +1,85 @@
+#include "scenarios/ScenarioLoader.h"
+
+#include "foundation/tasks/AsyncTools.h"
+#include "scenarios/ScenarioSaver.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+namespace ostrel {
+namespace {
+
+ErrorOr<std::shared_ptr<MetaVariables>> ReadMeta(const QString& folder)
+{
+    auto meta = std::make_shared<MetaVariables>(folder);
+    if (const Error failure = meta->Load(folder); failure.HasError())
+        return failure;
+    return meta;
+}
+
+ErrorOr<std::shared_ptr<Scenario>> ReadScenario(const MetaVariables& meta, const QString& root)
+{
+    auto scenario = std::make_shared<Scenario>(meta, root);
+    const QString folder = QDir(root).filePath(meta.UniqueDir());
+    for (ScenarioVariables* section : scenario->GetAllVariables(false))
+        if (const Error failure = section->Load(folder); failure.HasError())
+            return failure;
+    return scenario;
+}
+
+ErrorOr<ScenarioLoader::MetaList> ListFolders(const QString& root, const std::stop_token& cancellation)
+{
+    // Unlike Qt's, this iterator tells a folder that cannot be read from an empty one.
+    std::error_code failure;
+    std::filesystem::directory_iterator entry(QFile::encodeName(QDir(root).absolutePath()).toStdString(), failure);
+
+    ScenarioLoader::MetaList list;
+    for (; entry != end(entry); entry.increment(failure)) {
+        if (cancellation.stop_requested())
+            return ScenarioLoader::MetaList();
+        if (std::error_code brokenLink; entry->is_directory(brokenLink))
+            list.push_back(ReadMeta(QFile::decodeName(entry->path().c_str())));
+    }
+    if (failure && failure != std::errc::no_such_file_or_directory)
+        return Error(Format("Could not list '{0}': {1}", root, qt_error_string(failure.value())));
+    return list;
+}
+
+} // namespace
+
+ScenarioLoader::ScenarioLoader(QString root)
+    : root(root.isEmpty() ? ScenarioSaver::GetScenarioSaveRoot() : std::move(root))
+{}
+
+void ScenarioLoader::Load(const MetaVariables& metaVariables, const QObject* receiver, OnResult onResult) const
+{
+    AsyncTools::ExecuteThreadedReturnMainThread(
+        receiver, [metaVariables, root = root] { return ReadScenario(metaVariables, root); }, std::move(onResult));
+}
+
+void ScenarioLoader::Load(const QString& scenarioRoot, const QObject* receiver, OnResult onResult) const
+{
+    const auto read = [scenarioRoot, root = root] {
+        const auto meta = ReadMeta(scenarioRoot);
+        return ReadScenario(meta.HasValue() ? *meta.GetValue() : MetaVariables(scenarioRoot), root);
+    };
+    AsyncTools::ExecuteThreadedReturnMainThread(receiver, read, std::move(onResult));
+}
+
+void ScenarioLoader::LoadOfficial(const MetaVariables& metaVariables, const OnResult& onResult) const
+{
+    auto scenario = std::make_shared<Scenario>(metaVariables, root);
+    for (ScenarioVariables* section : scenario->GetAllVariables(false))
+        std::ignore = section->LoadOfficial(metaVariables.UniqueDir());
+    onResult(std::move(scenario));
+}
+
+void ScenarioLoader::GetAllMetaVariables(const QObject* receiver, OnListed onResult, std::stop_token cancellation) const
+{
+    AsyncTools::ExecuteThreadedReturnMainThread(
+        receiver, [root = root, cancellation = std::move(cancellation)] { return ListFolders(root, cancellation); },
+        std::move(onResult));
+}
+
+} // namespace ostrel

@@ -1,0 +1,338 @@
+#include "foundation/tasks/AsyncTools.h"
+#include "platform/resources/Resources.h"
+#include "scenarios/ScenarioLoader.h"
+#include "scenarios/ScenarioSaver.h"
+#include "support/ConsoleCapture.h"
+#include "support/Files.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace ostrel {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+void FinishWork()
+{
+    AsyncTools::WaitForWorkers();
+    QCoreApplication::processEvents();
+}
+
+void ChangeEveryField(const RecordRef& record);
+
+void Change(const ValueRef& value)
+{
+    switch (value.Type().kind) {
+    case FieldKind::Bool: value.Set(value.Get() == false); break;
+    case FieldKind::Float: value.Set(value.Get().As<float>().value() - 1.0f / 3); break;
+    case FieldKind::Text: value.Set(" \"é\",\r\n日本😀\\\n"); break;
+    case FieldKind::Enum: value.Set(value.Type().enumeration().Members().back().number); break;
+    case FieldKind::Record: ChangeEveryField(value.AsRecord()); break;
+    case FieldKind::List:
+        value.Reset(2);
+        for (const int index : {0, 1})
+            if (value.Type().element().kind == FieldKind::Text)
+                value.At(index).Set(Format("wört{0}", index));
+            else
+                Change(value.At(index));
+        break;
+    default: value.Set(value.Get().As<qint64>().value_or(0) - 12345);
+    }
+}
+
+void ChangeEveryField(const RecordRef& record)
+{
+    for (const FieldInfo& field : record.Fields())
+        if (field.Name().contains("Choice"))
+            field.SetValue(record, "für_" + field.Name());
+        else
+            Change(field.In(record));
+}
+
+/// Makes every write fail beyond a size, as a full disk does.
+class SizeLimit
+{
+public:
+    explicit SizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limit{bytes, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
+class ScenarioFolder : public testing::Test
+{
+protected:
+    QString File(const QString& name) const { return scenario->path + '/' + name; }
+
+    std::vector<Error> Save()
+    {
+        std::vector errors{Error("no answer")};
+        ScenarioSaver(scenario).Save(scenario->path, &receiver, [&](auto answer) { errors = answer; });
+        FinishWork();
+        return errors;
+    }
+
+    ErrorOr<std::shared_ptr<Scenario>> Load()
+    {
+        ErrorOr<std::shared_ptr<Scenario>> loaded = Error("no answer");
+        ScenarioLoader(root).Load(scenario->path, &receiver, [&](auto answer) { loaded = answer; });
+        FinishWork();
+        return loaded;
+    }
+
+    ErrorOr<ScenarioLoader::MetaList> List(std::stop_token cancellation = {})
+    {
+        ErrorOr<ScenarioLoader::MetaList> list = Error("no answer");
+        ScenarioLoader(root).GetAllMetaVariables(
+            &receiver, [&](auto answer) { list = answer; }, cancellation);
+        FinishWork();
+        return list;
+    }
+
+    /// Every file, hidden ones too, without the time of the save.
+    std::map<QString, QString> Contents() const
+    {
+        std::map<QString, QString> contents;
+        for (QDirIterator files(scenario->path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString file = files.next();
+            contents[QDir(scenario->path).relativeFilePath(file)] =
+                QString::fromLatin1(ReadFile(file)).remove(QRegularExpression(R"("ticksLastSaved":\d+)"));
+        }
+        return contents;
+    }
+
+    void ChangeEverything()
+    {
+        for (ScenarioVariables* section : scenario->GetAllVariables(true))
+            ChangeEveryField(section->AsRecord());
+        scenario->meta.preview = "icons/help";
+    }
+
+    void ExpectRoundTrip()
+    {
+        ASSERT_THAT(Save(), IsEmpty());
+        const auto saved = Contents();
+        const auto loaded = Load();
+        ASSERT_EQ(loaded.GetLocalisedError(), "");
+        ASSERT_EQ(loaded.GetValue()->meta.ticksLastSaved, scenario->meta.ticksLastSaved);
+
+        scenario = loaded.GetValue();
+        ASSERT_THAT(Save(), IsEmpty());
+        EXPECT_EQ(Contents(), saved);
+    }
+
+    QObject receiver;
+    QTemporaryDir home;
+    QString root = home.filePath("Szenarien für 日本");
+    std::shared_ptr<Scenario> scenario = Scenario::CreateNew("scenario_1", root);
+};
+
+TEST_F(ScenarioFolder, ANewScenarioIsWrittenAsTheGameReadsIt)
+{
+    ExpectRoundTrip();
+    EXPECT_EQ(Contents().size(), 9);
+    EXPECT_EQ(scenario->meta.preview, "preview.png");
+    EXPECT_FALSE(QImage(File("images/preview.png")).isNull());
+    EXPECT_EQ(ReadFile(File("initiatives.json")), "{}");
+    EXPECT_EQ(ReadFile(File("zones.json")), R"({"zones":[]})");
+    EXPECT_TRUE(
+        ReadFile(File("meta.json")).startsWith(R"({"officialScenario":0,"unlockable":0,"title":"Untitled Scenario",)"));
+    EXPECT_TRUE(
+        ReadFile(File("overview.json")).contains(R"("enable_advisors":true,"start_year":2002,"start_month":3,)"));
+    EXPECT_TRUE(ReadFile(File("overview.json")).endsWith(R"("perks":[],"discouraged_advisors":[]})"));
+}
+
+TEST_F(ScenarioFolder, EveryFieldSurvivesSavingAndLoading)
+{
+    ChangeEverything();
+    ExpectRoundTrip();
+}
+
+TEST_F(ScenarioFolder, IndependentReadersUnderstandEveryFile)
+{
+    ChangeEverything();
+    ASSERT_THAT(Save(), IsEmpty());
+
+    QProcess python;
+    python.setWorkingDirectory(scenario->path);
+    python.start("python3", {"-c", R"(
+import csv, json
+read = lambda name: json.load(open(name + ".json", encoding="utf-8"))
+table = lambda name: list(csv.DictReader(open(name + ".csv", encoding="utf-8", newline=""), strict=True))
+perk, zone, tech, action = read("overview")["perks"][1], read("zones")["zones"][1], table("techs")[1], table("actions")[1]
+sections = map(read, "meta overview military civilian insurgent region initiatives".split())
+print(*map(len, [*sections, perk, zone, tech, action]), tech["padlock"], tech["tab_classification"], end="")
+assert perk["title"] == zone["real_zone_name"] == tech["name"] == action["name"] == ' "\xe9",\r\n\u65e5\u672c\U0001f600\\\n'
+)"});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(python.readAllStandardError(), "");
+    EXPECT_EQ(python.readAllStandardOutput(), "21 15 46 37 32 15 0 6 32 93 53 True Multiplayer");
+}
+
+TEST_F(ScenarioFolder, TheLargestNumbersThatTheEditorTakesLoadAgain)
+{
+    CivilianVariables::Fields().Find("dollar_currency")->SetValue(scenario->civilian, 2147483647);
+    scenario->civilian.delay_to_lack_stability = std::numeric_limits<float>::lowest();
+    scenario->overview.start_year = std::numeric_limits<qint32>::min();
+    ExpectRoundTrip();
+}
+
+TEST_F(ScenarioFolder, TablesWithoutRowsAreRemoved)
+{
+    ChangeEverything();
+    ASSERT_THAT(Save(), IsEmpty());
+    scenario->initiative.actions.clear();
+    ASSERT_THAT(Save(), IsEmpty());
+    EXPECT_TRUE(QFile::exists(File("techs.csv")));
+    EXPECT_FALSE(QFile::exists(File("actions.csv")));
+}
+
+TEST_F(ScenarioFolder, MissingKeysGetInitialValuesAndLongTextsAreCut)
+{
+    ASSERT_THAT(Save(), IsEmpty());
+    const QByteArray longText(60, 'x');
+    WriteFile(File("overview.json"),
+              R"({"unknown":1,"start_year":"soon","difficulty":77,"perks":[{"title":")" + longText + R"("}]})");
+    WriteFile(File("zones.json"), R"({"zones":[{"real_zone_name":")" + longText + R"("},null]})");
+
+    const auto loaded = Load().GetValue();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->overview.custom_gov_name, "Civil Servant");
+    EXPECT_EQ(loaded->overview.start_year, 2002);
+    EXPECT_EQ(static_cast<int>(loaded->overview.difficulty), 77);
+    EXPECT_EQ(loaded->overview.perks.at(0)->title.size(), 35);
+    EXPECT_EQ(loaded->overview.perks.at(0)->icon, "");
+    EXPECT_EQ(loaded->zone.zones.at(0)->real_zone_name.size(), 20);
+    EXPECT_EQ(loaded->zone.zones.at(1)->initial_population, 0);
+}
+
+TEST_F(ScenarioFolder, OfSeveralMissingFilesTheFirstIsReported)
+{
+    ASSERT_THAT(Save(), IsEmpty());
+    for (const char* name : {"meta.json", "civilian.json", "region.json"})
+        QFile::remove(File(name));
+    EXPECT_EQ(Load().GetLocalisedError(), "Scenario .json file " + File("region.json") + " does not exist.");
+}
+
+TEST_F(ScenarioFolder, DamagedFilesNeitherCrashNorChangeTheFolder)
+{
+    ChangeEverything();
+    ASSERT_THAT(Save(), IsEmpty());
+    const ConsoleCapture quiet;
+    const QByteArray ragged = "\"name\",\"ident\"\n\"a\"\n\"b\",\"c\",\"d\"";
+    for (const QString name : {"overview.json", "zones.json", "initiatives.json", "techs.csv", "actions.csv"}) {
+        const QByteArray whole = ReadFile(File(name));
+        for (const QByteArray& damaged :
+             {QByteArray(), whole.left(whole.size() * 3 / 4), qCompress(whole), QByteArray(100'000, '['), ragged}) {
+            WriteFile(File(name), damaged);
+            const auto before = Contents();
+            const auto loaded = Load();
+            EXPECT_NE(loaded.GetLocalisedError(), "no answer");
+            EXPECT_TRUE(loaded.HasError() || name.endsWith(".csv")) << name.toStdString();
+            EXPECT_EQ(Contents(), before);
+        }
+        WriteFile(File(name), whole);
+    }
+}
+
+TEST_F(ScenarioFolder, AFolderThatCannotBeWrittenGivesOneErrorForEachSection)
+{
+    WriteFile(scenario->path, "a file is in the way");
+    EXPECT_THAT(Save(), SizeIs(8));
+    EXPECT_TRUE(scenario->HasNeverBeenSaved());
+    EXPECT_EQ(scenario->meta.preview, "events/unflag");
+}
+
+TEST_F(ScenarioFolder, AFullDiskLeavesEveryOldFileAsItWas)
+{
+    ASSERT_THAT(Save(), IsEmpty());
+    const auto before = Contents();
+
+    ChangeEverything();
+    const qint64 lastSaved = scenario->meta.ticksLastSaved;
+    scenario->initiative.techs[0]->flavour = QString(2'000'000, 'x');
+    const SizeLimit limit(1'000'000);
+    EXPECT_THAT(Save(), SizeIs(1));
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(scenario->meta.ticksLastSaved, lastSaved);
+    EXPECT_EQ(scenario->meta.preview, "icons/help");
+}
+
+TEST_F(ScenarioFolder, AnIconOfItsOwnIsKeptAndOneFromOutsideIsReplaced)
+{
+    const ConsoleCapture console;
+    WriteFile(File("images/mine.png"), "mine");
+    WriteFile(root + "/secret.png", "secret");
+
+    scenario->meta.preview = "mine.png";
+    ASSERT_THAT(Save(), IsEmpty());
+    EXPECT_EQ(scenario->meta.preview, "mine.png");
+
+    scenario->meta.preview = "../../secret.png";
+    ASSERT_THAT(Save(), IsEmpty());
+    EXPECT_EQ(scenario->meta.preview, "preview.png");
+    EXPECT_EQ(QImage(File("images/preview.png")).size(), Resources::LoadSprite("icons/zazodara").Size());
+    EXPECT_EQ(console.Count("Defaulting scenario icon due to error: Failed to read built-in image."), 1);
+}
+
+TEST_F(ScenarioFolder, ASaveOutlivesThoseWhoAskedForIt)
+{
+    ScenarioSaver(scenario).Save(scenario->path, std::make_unique<QObject>().get(), [](auto) { ADD_FAILURE(); });
+    scenario = Scenario::CreateNew("scenario_1", root);
+    FinishWork();
+    EXPECT_EQ(Load().GetLocalisedError(), "");
+}
+
+TEST_F(ScenarioFolder, ListingReportsEachFolderOnItsOwn)
+{
+    EXPECT_TRUE(List().HasValue());
+    ASSERT_THAT(Save(), IsEmpty());
+    WriteFile(root + "/__tester__", "an archive");
+    WriteFile(root + "/stray/notes.txt", "no scenario");
+
+    auto list = List().GetValue();
+    ASSERT_THAT(list, SizeIs(2));
+    std::ranges::sort(list, {}, &AbstractError::HasError);
+    EXPECT_EQ(list[0].GetValue()->UniqueDir(), scenario->path);
+    EXPECT_EQ(list[0].GetValue()->ticksCreated, scenario->meta.ticksCreated);
+    EXPECT_EQ(list[1].GetLocalisedError(), "Scenario .json file " + root + "/stray/meta.json does not exist.");
+
+    std::stop_source cancellation;
+    cancellation.request_stop();
+    const auto cancelled = List(cancellation.get_token());
+    EXPECT_TRUE(cancelled.HasValue() && cancelled.GetValue().empty());
+
+    root += "/__tester__";
+    EXPECT_TRUE(List().GetLocalisedError().contains(root));
+}
+
+TEST_F(ScenarioFolder, AnOfficialScenarioLoadsWhateverSectionsItHas)
+{
+    WriteFile(home.filePath("built-in/official/genie/region.json"), R"({"num_caves_start":3})");
+    Resources::Mount(home.filePath("built-in"));
+
+    ScenarioLoader(root).LoadOfficial(MetaVariables("official/genie"),
+                                      [&](auto loaded) { scenario = loaded.GetValue(); });
+    EXPECT_EQ(scenario->region.num_caves_start, 3);
+    EXPECT_EQ(scenario->region.starting_intel_zones, 6);
+    EXPECT_EQ(scenario->insurgent.invasion_shock, 0);
+}
+
+} // namespace
+} // namespace ostrel
