@@ -69,13 +69,13 @@ def product_mark():
 
 
 def maker_mark():
-    """A kestrel hovering in a ring."""
-    wing = path("M0 -12Q10 -14 16 -22L44 -30Q40 -8 22 2L8 8 14 34 0 40Z", PAPER)
+    """A K of folded paper in an O."""
     return [
         circle(64, 64, 60, gradient(lighter(TEAL, 0.1), darker(TEAL, 0.45))),
-        circle(64, 64, 53, "none", stroke=MINT, stroke_width=2),
-        at(64, 66, mirrored(wing), path("M-7 -10V-22Q-7 -32 2 -31L13 -25 7 -22V-10L1 38H-1Z", PAPER), scale=0.95),
-        path("M64 58L70 68 64 82 58 68Z", AMBER),
+        circle(64, 64, 51, "none", stroke=PAPER, stroke_width=5),
+        path("M41 35H55V93H41Z", PAPER),
+        path("M55 64L76 35H93L72 64Z", AMBER),
+        path("M55 64H72L93 93H76Z", MINT),
     ]
 
 

@@ -40,7 +40,9 @@ def _find(name):
         outline = _elements(MATERIAL, "glyph", "glyph-name")[bare].get("d")
         # The font spells its coordinates with sixteen digits.
         outline = re.sub(r"-?\d+\.\d+(e-\d+)?", lambda found: f"{round(float(found[0]), 1):g}", outline)
-        return Glyph([{"d": outline.strip()}], "translate(0 21) scale(.046875 -.046875)", 512 / 24)
+        # It also leaves its contours open, which an outline would show.
+        outline = "".join(f"M{contour.strip()}z" for contour in outline.split("M")[1:])
+        return Glyph([{"d": outline}], "translate(0 21) scale(.046875 -.046875)", 512 / 24)
     return Glyph(_paths(_elements(OWN, "g", "id")[name]))
 
 

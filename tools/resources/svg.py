@@ -90,7 +90,8 @@ def at(x, y, *parts, scale=1, turn=0, flip=False, **attributes):
 
 def mirrored(*parts):
     """The parts and their reflection in the vertical axis."""
-    return join(parts) + at(0, 0, parts, flip=True)
+    half = join(parts)
+    return half + at(0, 0, half, flip=True)
 
 
 def mix(first, second, share):
