@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <concepts>
 #include <numeric>
@@ -18,8 +20,8 @@ public:
     ValArray(std::initializer_list<float> values) : data(values) {}
 
     int Length() const { return static_cast<int>(data.size()); }
-    float& operator[](std::size_t index) { return data[index]; }
-    float operator[](std::size_t index) const { return data[index]; }
+    float& operator[](std::size_t index) { return data[Checked(index)]; }
+    float operator[](std::size_t index) const { return data[Checked(index)]; }
     auto begin() const { return data.begin(); }
     auto end() const { return data.end(); }
 
@@ -44,6 +46,12 @@ public:
     // clang-format on
 
 private:
+    std::size_t Checked(std::size_t index) const
+    {
+        Q_ASSERT(index < data.size());
+        return index;
+    }
+
     template <class F>
     ValArray& Apply(F change)
     {

@@ -1,6 +1,7 @@
 #include "foundation/services/FoundationServices.h"
 
 #include "foundation/logging/ConsoleLog.h"
+#include "platform/sound/AudioMixer.h"
 
 namespace ostrel {
 namespace {
@@ -79,7 +80,7 @@ QString FoundationServices::GetClackSound()
 std::shared_ptr<AudioMixer> FoundationServices::GetAudioMixer()
 {
     Warning("GetAudioMixer");
-    return nullptr;
+    return AudioMixer::Load("MasterMixer");
 }
 
 std::shared_ptr<AudioSettings> FoundationServices::GetAudioSettings()

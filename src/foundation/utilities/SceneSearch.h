@@ -29,10 +29,7 @@ std::vector<T*> FindComponentsInScene(bool includeInactive)
 template <class T>
 T* FindComponentInScene(bool includeInactive)
 {
-    for (QObject* root : Scene::Roots())
-        if (const std::vector<T*> found = Scene::FindBelow<T>(*root, includeInactive); !found.empty())
-            return found.front();
-    return nullptr;
+    return Scene::FindFirst<T>(includeInactive);
 }
 
 } // namespace ostrel::Utils

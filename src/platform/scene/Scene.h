@@ -47,6 +47,16 @@ std::vector<T*> FindBelow(QObject& object, bool includeInactive)
     return all;
 }
 
+/// The first T in the whole scene, root by root, or null.
+template <class T>
+T* FindFirst(bool includeInactive)
+{
+    for (QObject* root : Roots())
+        if (const std::vector<T*> found = FindBelow<T>(*root, includeInactive); !found.empty())
+            return found.front();
+    return nullptr;
+}
+
 /// Widgets are out of this layer's reach, so the toolkit says how to tell that one has been hidden on purpose.
 void SetHiddenTest(bool (*isHidden)(const QObject& widget));
 
