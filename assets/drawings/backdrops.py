@@ -3,13 +3,15 @@
 They are flat shapes, which fill a large window quickly.
 """
 
-from drawings.palette import *
+from drawings.palette import AMBER, ORANGE, lighter
 from drawings.props import house, lattice, palm, pine, watchtower
 from drawings.scenery import birds, cloud, hills, peak, peaks, scatter, skyline, specks
-from resources.svg import *
+from resources.svg import circle, document, gradient, line, mix, path, rect
 
 WIDTH, HEIGHT = 640, 360
 NEAREST = "#101c21"
+# How far right of the moon, how low and how large.
+CLOUDS = [(130, 96, 1.2), (290, 58, 0.8), (470, 82, 1)]
 
 
 class Dusk:
@@ -29,7 +31,7 @@ class Dusk:
             specks(scatter(moon_x, 60, 0, 0, WIDTH, 130), light, 1),
             [circle(moon_x, moon_y, radius + halo, light, opacity=0.08) for halo in (26, 12)],
             circle(moon_x, moon_y, radius, light),
-            [cloud(x, y, size, self.horizon, 0.35) for x, y, size in [(70, 84, 1.2), (300, 58, 0.8), (590, 104, 1)]],
+            [cloud((moon_x + x) % WIDTH, y, size, self.horizon, 0.3) for x, y, size in CLOUDS],
         ]
 
     def hills(self, level, height, depth, seed, count=4):
@@ -61,7 +63,7 @@ def valley():
         dusk.peaks(248, 70, 0.28, 6),
         dusk.hills(284, 26, 0.5, 1),
         path(river, dusk.tone(0.15)),
-        dusk.houses(0.3, (96, 276, 0.45), (126, 282, 0.55), (66, 286, 0.5), (546, 280, 0.5)),
+        dusk.houses(0.3, (166, 284, 0.45), (136, 290, 0.55), (196, 294, 0.5), (490, 284, 0.5)),
         dusk.hills(350, 44, 0.8, 1, 2),
         dusk.pines(6, (0, 340, 110, 366), 1.3, 1),
         dusk.pines(5, (540, 340, 640, 366), 1.4, 1),
@@ -74,10 +76,13 @@ def desert():
         dusk.sky(104, 132, 26),
         dusk.hills(214, 34, 0.08, 1, 5),
         dusk.hills(256, 48, 0.28, 2),
-        dusk.houses(0.3, (540, 268, 0.6), (574, 274, 0.5)),
+        dusk.houses(0.12, (470, 262, 0.6), (504, 266, 0.5)),
         dusk.hills(304, 50, 0.52, 3, 3),
         dusk.hills(352, 44, 0.78, 4, 3),
-        [palm(x, y, size, dusk.tone(1), dusk.tone(1)) for x, y, size in [(34, 362, 1.9), (84, 364, 1.3), (596, 362, 1.6)]],
+        [
+            palm(x, y, size, dusk.tone(1), dusk.tone(1))
+            for x, y, size in [(34, 362, 1.9), (84, 364, 1.3), (596, 362, 1.6)]
+        ],
     ]
 
 
@@ -86,9 +91,9 @@ def forest():
     return [
         dusk.sky(120, 86),
         dusk.peaks(224, 96, 0.04, 5),
-        dusk.pines(60, (0, 236, WIDTH, 246), 0.55, 0.25),
-        dusk.hills(242, 6, 0.25, 1),
-        dusk.pines(40, (0, 286, WIDTH, 298), 0.9, 0.5),
+        dusk.pines(44, (0, 238, WIDTH, 246), 0.6, 0.25),
+        dusk.hills(238, 6, 0.25, 1),
+        dusk.pines(26, (0, 292, WIDTH, 298), 0.9, 0.5),
         dusk.hills(294, 8, 0.5, 2),
         dusk.hills(344, 20, 0.78, 1, 2),
         dusk.pines(5, (0, 350, 130, 370), 2.2, 0.95),
@@ -117,7 +122,7 @@ def lake():
         dusk.lake(246),
         path("M470 292H514L506 299H478ZM492 290V256L512 290ZM489 290V264L476 290Z", dusk.tone(0.65)),
         dusk.hills(366, 60, 0.82, 1, 2),
-        dusk.pines(7, (0, 320, 120, 350), 1.2, 0.95),
+        dusk.pines(7, (0, 336, 110, 358), 1.2, 0.95),
     ]
 
 
@@ -128,7 +133,7 @@ def steppe():
         dusk.sky(540, 176, 32),
         dusk.hills(226, 22, 0.1, 2),
         dusk.hills(262, 22, 0.3, 1, 3),
-        dusk.houses(0.3, (520, 278, 0.5), (552, 282, 0.6)),
+        dusk.houses(0.14, (520, 278, 0.5), (552, 282, 0.6)),
         watchtower(84, 296, 1.2, dusk.tone(0.75)),
         dusk.hills(300, 22, 0.52, 3, 2),
         dusk.hills(330, 16, 0.74, 2, 3),
@@ -161,7 +166,7 @@ def volcano():
         path("M526 113Q566 200 700 270H540Q540 180 514 117Z", dusk.tone(0.4)),
         line("M490 116L506 121 524 115M504 122L498 150 506 172 496 204", mix(dusk.tone(0.3), ORANGE, 0.4), 2),
         peak(70, 280, 110, dusk.tone(0.32)),
-        dusk.hills(284, 30, 0.55, 2),
+        dusk.hills(268, 22, 0.55, 2),
         dusk.houses(0.4, (100, 306, 0.5), (134, 310, 0.6)),
         dusk.hills(350, 36, 0.85, 1, 3),
     ]

@@ -1,8 +1,8 @@
 """The portraits of the governors, drawn around the middle of the face."""
 
-from drawings.palette import *
+from drawings.palette import AMBER, BLUE, GREEN, GREY, INK, NAVY, OLIVE, PAPER, RED, SAND, TEAL, WHITE, darker, lighter
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, document, ellipse, gradient, line, mirrored, path, polar, rect
 
 FAIR, ROSY, TAN, BRONZE, DEEP = "#f0c7a4", "#e8b194", "#d29c6e", "#b27a50", "#7d5036"
 BLACK_HAIR = "#24201f"
@@ -139,9 +139,9 @@ def banker():
     hair = "#8b8580"
     return portrait(
         "#4c9468",
-        suit(FAIR, "#26344f", width=102),
-        mirrored(line("M54 76V126M66 80V126M78 86V126", WHITE, 0.8, opacity=0.25)),
-        mirrored(path("M0 78L17 69V88Z", "#a8322f")),
+        suit(FAIR, "#26344f", tie=PAPER, width=102),
+        mirrored(line("M44 90V126M56 74V126M68 78V126M80 82V126M92 96V126", WHITE, 0.8, opacity=0.25)),
+        mirrored(path("M0 77L17 69V86Z", "#a8322f")),
         circle(0, 78, 4.5, "#7f2424"),
         path("M52 108L59 96 64 103 69 98 73 108Z", PAPER),
         head(FAIR, BROAD),

@@ -3,9 +3,11 @@
 from pathlib import Path
 
 from drawings import palette
-from drawings.palette import *
+from drawings.palette import (
+    AMBER, BLUE, GREEN, GREY, INK, MINT, NAVY, ORANGE, PAPER, PINK, PURPLE, RED, SLATE, TEAL, WHITE, darker, lighter,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, document, gradient, line, path, polar, polygon, rect
 from resources.tree import read_lines
 
 FLAGS = Path("/usr/share/iso-flags-svg/country-4x3")
@@ -44,8 +46,8 @@ def icon(*parts):
     return document(24, 24, parts, pixels=128)
 
 
-def plain_icon(name, color="WHITE"):
-    return icon(glyph(name, 12, 12, 24, getattr(palette, color)))
+def plain_icon(name, *colors):
+    return icon(glyph(name, 12, 12, 24, *(getattr(palette, color) for color in colors), outline_width=0.8))
 
 
 def product_mark():
@@ -69,14 +71,16 @@ def product_mark():
 
 
 def maker_mark():
-    """A K of folded paper in an O."""
-    return [
-        circle(64, 64, 60, gradient(lighter(TEAL, 0.1), darker(TEAL, 0.45))),
-        circle(64, 64, 51, "none", stroke=PAPER, stroke_width=5),
-        path("M41 35H55V93H41Z", PAPER),
-        path("M55 64L76 35H93L72 64Z", AMBER),
-        path("M55 64H72L93 93H76Z", MINT),
+    """A kite on the wind."""
+    kite = [
+        line("M0 34Q-10 48 4 56T6 76", PAPER, 2.5),
+        path("M0 -34L-28 -8H0Z", WHITE),
+        path("M0 -34L28 -8H0Z", AMBER),
+        path("M0 36L-28 -8H0Z", MINT),
+        path("M0 36L28 -8H0Z", PAPER),
+        path("M-5 62L13 50 12 61 -3 50Z", AMBER),
     ]
+    return [circle(64, 64, 62, gradient(lighter(TEAL, 0.1), darker(TEAL, 0.45))), at(74, 48, kite, turn=36, scale=0.92)]
 
 
 def difficulty(color, *emblem):

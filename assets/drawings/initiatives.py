@@ -4,15 +4,17 @@ Hexes have flat tops. They and the overlays share one canvas, so both are drawn 
 """
 
 from drawings.icons import icon, manifest
-from drawings.palette import *
+from drawings.palette import (
+    AMBER, BLUE, BROWN, GREEN, GREY, INK, MINT, NAVY, OLIVE, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, darker,
+    lighter,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, document, gradient, line, mirrored, mix, path, polar, polygon, through
 
 WIDTH, HEIGHT = 148, 128
 # The face lies a little high, which leaves room for the tile's edge below it.
 FACE_X, FACE_Y = 74, 61.5
 EDGE = 5.5
-LEAF = "#5aa53f"
 OUTLINE = "#1d2a30"
 
 CORNERS = {
@@ -114,7 +116,7 @@ def hexes():
     yield "on3d 1", tile(lighter(GREEN))
     yield "blue_on3d 1", tile(lighter(BLUE))
     yield "half_on3d 1", tile(lighter(GREEN), second=lighter(BLUE))
-    yield "governor_on3d 1", tile(LEAF, gilt())
+    yield "governor_on3d 1", tile(lighter(GREEN), gilt())
     yield "governor_half_on3d 1", tile(lighter(GREEN), half(lighter(BLUE)), gilt())
 
     yield "off_slightly3d", tile(dull(GREEN), pressed=True)
@@ -160,8 +162,13 @@ def full_overlays():
 
 
 def corner_overlay(symbol, color):
-    return at(30, -31, circle(0, 0, 19, OUTLINE), circle(0, 0, 16, color, stroke=WHITE, stroke_width=2),
-              glyph(symbol, 0, 0, 24))
+    return at(
+        30,
+        -31,
+        circle(0, 0, 19, OUTLINE),
+        circle(0, 0, 16, color, stroke=WHITE, stroke_width=2),
+        glyph(symbol, 0, 0, 24),
+    )
 
 
 def tech_icon(color, outline, symbol, badge=None):
@@ -175,7 +182,9 @@ def tech_icon(color, outline, symbol, badge=None):
 def pictures():
     for name, picture in hexes():
         yield f"hexpreviews/hex_{name}", picture
-    yield "icons/hex_empty", canvas(at(0, 2.5, polygon(corners(68), INK, opacity=0.35), ring(68, WHITE, 2, opacity=0.2)))
+    yield "icons/hex_empty", canvas(
+        at(0, 2.5, polygon(corners(68), INK, opacity=0.35), ring(68, WHITE, 2, opacity=0.2))
+    )
     yield "icons/hex_selected", canvas(at(0, 2.5, ring(69, WHITE, 6)))
     yield "icons/padlock", icon(glyph("mdi:lock", 12, 12.5, 23, AMBER, OUTLINE, 1.3))
 

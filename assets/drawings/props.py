@@ -5,9 +5,11 @@ Each is drawn with its feet on the origin, facing right, and `prop` adds the arg
 
 import functools
 
-from drawings.palette import *
+from drawings.palette import (
+    AMBER, GREY, INK, NAVY, OLIVE, ORANGE, PAPER, PURPLE, RED, SLATE, TEAL, WHITE, darker, lighter,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, ellipse, line, mirrored, path, rect, through
 
 CLAY = "#e6cba0"
 GLASS = "#bfe3e8"
@@ -41,15 +43,20 @@ def tree(color="#4c8a4f", fruit=None):
 @prop
 def pine(color="#2f6b55"):
     half = "M0 -64L11 -44H6L17 -26H10L22 -8H0Z"
-    return [rect(-2, -9, 4, 9, darker(color, 0.4)), path("M0 -64L-11 -44H-6L-17 -26H-10L-22 -8H1Z", color),
-            path(half, darker(color, 0.16))]
+    return [
+        rect(-2, -9, 4, 9, darker(color, 0.4)),
+        path("M0 -64L-11 -44H-6L-17 -26H-10L-22 -8H1Z", color),
+        path(half, darker(color, 0.16)),
+    ]
 
 
 @prop
 def palm(color="#3d8a57", trunk=WOOD):
     frond = path("M0 0Q16 -14 34 2 16 -4 0 0Z", color)
-    return [line("M0 0Q-2 -34 8 -62", trunk, 4.5),
-            at(8, -62, mirrored([at(0, 0, frond, turn=angle) for angle in (-50, -12, 28)]))]
+    return [
+        line("M0 0Q-2 -34 8 -62", trunk, 4.5),
+        at(8, -62, mirrored([at(0, 0, frond, turn=angle) for angle in (-50, -12, 28)])),
+    ]
 
 
 @prop
@@ -88,15 +95,22 @@ def block(wall=CLAY, storeys=4, bays=3, window=SLATE):
         rect(left, -height, width, height, wall),
         rect(-left, -height, 10, height, darker(wall)),
         rect(left - 2, -height - 3, width + 14, 4, darker(wall, 0.35)),
-        [rect(left + 7 + 14 * bay, 8 - height + 16 * floor, 8, 9, window)
-         for bay in range(bays) for floor in range(storeys)],
+        [
+            rect(left + 7 + 14 * bay, 8 - height + 16 * floor, 8, 9, window)
+            for bay in range(bays)
+            for floor in range(storeys)
+        ],
     ]
 
 
 @prop
 def tent(color=PAPER):
-    return [shadow(36), path("M-12 -32H18L38 0H0Z", darker(color, 0.18)), path("M-34 0L-12 -32 10 0Z", color),
-            path("M-20 0L-12 -22 -4 0Z", darker(color, 0.65))]
+    return [
+        shadow(36),
+        path("M-12 -32H18L38 0H0Z", darker(color, 0.18)),
+        path("M-34 0L-12 -32 10 0Z", color),
+        path("M-20 0L-12 -22 -4 0Z", darker(color, 0.65)),
+    ]
 
 
 @prop
@@ -111,20 +125,29 @@ def crate(color="#b98a52"):
 
 @prop
 def barrel(color=RED):
-    return [rect(-9, -26, 18, 26, color, 2), rect(3, -26, 6, 26, darker(color), 2),
-            line("M-9 -18H9M-9 -8H9", darker(color, 0.4), 1.5)]
+    return [
+        rect(-9, -26, 18, 26, color, 2),
+        rect(3, -26, 6, 26, darker(color), 2),
+        line("M-9 -18H9M-9 -8H9", darker(color, 0.4), 1.5),
+    ]
 
 
 @prop
 def sandbags(color="#bfa673"):
-    return [rect(-8 * count + 16 * bag, 8 * count - 41, 16, 9, color, 4, stroke=darker(color, 0.25))
-            for count in (4, 3, 2) for bag in range(count)]
+    return [
+        rect(-8 * count + 16 * bag, 8 * count - 41, 16, 9, color, 4, stroke=darker(color, 0.25))
+        for count in (4, 3, 2)
+        for bag in range(count)
+    ]
 
 
 @prop
 def watchtower(color=WOOD):
-    return [line("M-15 0L-10 -72M15 0L10 -72M-14 -4L12 -28 -11 -50M14 -4L-12 -28 11 -50", color, 2.4),
-            rect(-15, -62, 30, 13, lighter(color, 0.12)), path("M-20 -72L0 -84 20 -72Z", darker(color))]
+    return [
+        line("M-15 0L-10 -72M15 0L10 -72M-14 -4L12 -28 -11 -50M14 -4L-12 -28 11 -50", color, 2.4),
+        rect(-15, -62, 30, 13, lighter(color, 0.12)),
+        path("M-20 -72L0 -84 20 -72Z", darker(color)),
+    ]
 
 
 @prop
@@ -144,11 +167,11 @@ def _headwear(kind, clothes):
 
 
 @prop
-def person(clothes=TEAL, wears="hair", skin=SKINS[0], waving=False, walking=False, holding=""):
-    """60 high. What they hold is drawn in their own space, under the arm."""
+def person(clothes=TEAL, wears="hair", skin=SKINS[0], waving=False, walking=False, holding=None):
+    """60 high. What they hold is drawn in their own space; holding [] stretches out an empty hand."""
     legs = "M-2 -22L-8 -2M2 -22L7 -12 8 -2" if walking else "M-3.5 -22V-2M3.5 -22V-2"
     hem = "L10 -6H-10Z" if wears == "scarf" else "V-20H-7.5Z"
-    hand = (15, -57) if waving else (13, -30) if holding else (10, -24)
+    hand = (15, -57) if waving else (13, -30) if holding is not None else (10, -24)
     return [
         shadow(12),
         line(legs, darker(clothes, 0.55), 5.5),
@@ -156,7 +179,7 @@ def person(clothes=TEAL, wears="hair", skin=SKINS[0], waving=False, walking=Fals
         path(f"M-7.5 -40Q-7 -46 0 -46T7.5 -40{hem}", clothes),
         circle(0, -53, 6.3, skin),
         _headwear(wears, clothes),
-        holding,
+        holding or "",
         line(through([(6, -41), hand]), darker(clothes, 0.12), 4.5),
         circle(*hand, 2.5, skin),
     ]
@@ -180,8 +203,11 @@ def crowd(places, scale=1, **options):
 def camel(color="#9a6a3c"):
     return [
         line("M-17 -26L-21 0M-12 -26L-9 0M9 -26L6 0M13 -26L18 0M-22 -33L-25 -20", color, 3),
-        path("M-22 -28Q-23 -40 -13 -42 -4 -58 7 -42L15 -38Q21 -38 21 -50 22 -56 28 -55L36 -51 35 -47H28Q28 -26 12 -24 "
-             "-10 -19 -22 -28Z", color),
+        path(
+            "M-22 -28Q-23 -40 -13 -42 -4 -58 7 -42L15 -38Q21 -38 21 -50 22 -56 28 -55L36 -51 35 -47H28Q28 -26 12 -24 "
+            "-10 -19 -22 -28Z",
+            color,
+        ),
         path("M-12 -44Q-4 -56 6 -44V-30H-12Z", RED),
         line("M-11 -31H5", AMBER, 2),
     ]
@@ -189,8 +215,13 @@ def camel(color="#9a6a3c"):
 
 @prop
 def sheep():
-    return [shadow(15), line("M-8 -8V0M7 -8V0", STEEL, 2.6), ellipse(0, -14, 14, 9, PAPER),
-            [circle(x, -20, 5, PAPER) for x in (-8, -1, 6)], ellipse(15, -18, 5.5, 4, STEEL)]
+    return [
+        shadow(15),
+        line("M-8 -8V0M7 -8V0", STEEL, 2.6),
+        ellipse(0, -14, 14, 9, PAPER),
+        [circle(x, -20, 5, PAPER) for x in (-8, -1, 6)],
+        ellipse(15, -18, 5.5, 4, STEEL),
+    ]
 
 
 def wheels(*places, radius=8):
@@ -213,8 +244,13 @@ def truck(color=OLIVE, load=None, emblem=""):
 
 @prop
 def pickup(color=PAPER):
-    return [shadow(40), path("M-38 -9V-23H-6V-36H14L23 -24 38 -21V-9Z", color), path("M-2 -32H12L18 -24H-2Z", SLATE),
-            rect(-38, -15, 76, 6, darker(color, 0.25)), wheels(-22, 23)]
+    return [
+        shadow(40),
+        path("M-38 -9V-23H-6V-36H14L23 -24 38 -21V-9Z", color),
+        path("M-2 -32H12L18 -24H-2Z", SLATE),
+        rect(-38, -15, 76, 6, darker(color, 0.25)),
+        wheels(-22, 23),
+    ]
 
 
 @prop

@@ -3,8 +3,8 @@
 from random import Random
 from typing import NamedTuple
 
-from drawings.palette import *
-from resources.svg import *
+from drawings.palette import AMBER, PAPER, SLATE, WHITE, darker, lighter
+from resources.svg import at, circle, glow, gradient, line, path, polar, polygon, rect
 
 SIDE = 256
 
@@ -129,8 +129,15 @@ def road(top, color="#555e63", x=128):
     """A road that runs from the viewer to the horizon."""
     depth = SIDE - top
     dashes = (
-        polygon([(x - 4 * far, top + depth * far), (x + 4 * far, top + depth * far),
-                 (x + 4 * near, top + depth * near), (x - 4 * near, top + depth * near)], PAPER)
+        polygon(
+            [
+                (x - 4 * far, top + depth * far),
+                (x + 4 * far, top + depth * far),
+                (x + 4 * near, top + depth * near),
+                (x - 4 * near, top + depth * near),
+            ],
+            PAPER,
+        )
         for far, near in [(0.08, 0.14), (0.22, 0.33), (0.45, 0.62), (0.78, 1.0)]
     )
     return [polygon([(x - 4, top), (x + 4, top), (x + 96, SIDE), (x - 96, SIDE)], color), dashes]
@@ -138,8 +145,10 @@ def road(top, color="#555e63", x=128):
 
 def furrows(top, color):
     """Rows of a field, meeting at the horizon."""
-    return [polygon([(128 + 22 * row, top), (128 + 74 * row, SIDE), (158 + 74 * row, SIDE), (135 + 22 * row, top)], color)
-            for row in range(-6, 6)]
+    return [
+        polygon([(128 + 22 * row, top), (128 + 74 * row, SIDE), (158 + 74 * row, SIDE), (135 + 22 * row, top)], color)
+        for row in range(-6, 6)
+    ]
 
 
 def skyline(base, height, color, seed=0, lit=None, left=0, right=SIDE):
@@ -173,5 +182,11 @@ def burst(x, y, radius):
         points = (polar(0, 0, size * (0.5 if ray % 2 else 1 - ray % 3 * 0.14), ray * 15 + 7) for ray in range(24))
         return polygon(points, color)
 
-    return at(x, y, circle(0, 0, radius * 1.7, glow("#ffb04a", 0.7)), star(radius, "#ee6a2e"),
-              star(radius * 0.7, AMBER), star(radius * 0.38, PAPER))
+    return at(
+        x,
+        y,
+        circle(0, 0, radius * 1.7, glow("#ffb04a", 0.7)),
+        star(radius, "#ee6a2e"),
+        star(radius * 0.7, AMBER),
+        star(radius * 0.38, PAPER),
+    )

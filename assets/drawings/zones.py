@@ -1,9 +1,9 @@
 """The markers of the zone map. Shape as well as colour tells whose a marker is."""
 
 from drawings.icons import icon
-from drawings.palette import *
+from drawings.palette import AMBER, BLUE, BROWN, GREEN, INK, PAPER, PURPLE, RED, SLATE, darker, lighter
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import path
 
 SHIELD = "M12 1L22.3 2.8V13C22.3 18 17.5 21.5 12 23 6.5 21.5 1.7 18 1.7 13V2.8Z"
 DISC = "M12 1a11 11 0 0 0 0 22 11 11 0 0 0 0 -22Z"

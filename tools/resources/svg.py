@@ -102,9 +102,7 @@ def mix(first, second, share):
 
 def _gradient(tag, stops, **geometry):
     name = f"g{zlib.crc32(repr((stops, geometry)).encode()):x}"
-    marks = (
-        element("stop", offset=offset, stop_color=color, stop_opacity=opacity) for offset, color, opacity in stops
-    )
+    marks = (element("stop", offset=offset, stop_color=color, stop_opacity=opacity) for offset, color, opacity in stops)
     _gradients[name] = element(tag, marks, id=name, **geometry)
     return f"url(#{name})"
 

@@ -1,19 +1,24 @@
 """Soldiers, insurgents and the war between them."""
 
-from drawings.palette import *
-from drawings.props import *
-from drawings.scenery import *
+from drawings.palette import BROWN, GREEN, GREY, INK, OLIVE, ORANGE, PAPER, RED, SAND, SLATE, darker
+from drawings.props import (
+    CLAY, SKINS, STEEL, WOOD, block, crate, flag, helicopter, house, insurgent, jet, palm, person, pickup, rock,
+    sandbags, soldier, tank, tent, truck, watchtower,
+)
+from drawings.scenery import (
+    BLAZE, DAWN, DAY, DRY, DUSK, NIGHT, NOON, SIDE, STORM, SUNSET, burst, cloud, fire, ground, hills, land, moon, peaks,
+    road, sky, skyline, smoke, specks, stars, sun, tufts,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, ellipse, glow, line, path, rect
 
 
 def armour():
     return [
         land(NOON, 150, 3, sun(60, 50, 22), 60),
-        cloud(150, 172, 0.9, "#f1d9a8"),
-        tank(196, 172, 0.7, "#8f8455"),
+        tank(56, 160, 0.5, "#8f8455"),
         cloud(26, 226, 1.6, "#f1d9a8"),
-        tank(118, 230, 1.9),
+        tank(122, 238, 1.8),
         rock(232, 250, 0.8, BROWN),
     ]
 
@@ -33,12 +38,16 @@ def airstrike():
 def surveillance():
     return [
         rect(0, 0, SIDE, SIDE, "#c9ad78"),
-        [rect(x, y, 84, 66, color, 4) for x, y, color in
-         [(-10, 6, "#8fa860"), (82, -20, "#b5b568"), (-20, 190, "#a5b06a"), (190, 10, "#7d9c5a")]],
+        [
+            rect(x, y, 84, 66, color, 4)
+            for x, y, color in [(-10, 6, "#8fa860"), (82, -20, "#b5b568"), (-20, 190, "#a5b06a"), (190, 10, "#7d9c5a")]
+        ],
         line("M-10 120Q90 100 120 170T180 270", "#5fa9bd", 14),
         line("M60 270Q130 150 266 116", "#eadbb5", 9),
-        [[rect(x + 3, y + 3, 20, 16, WOOD, opacity=0.5), rect(x, y, 20, 16, PAPER)]
-         for x, y in [(176, 174), (204, 166), (194, 196), (226, 206)]],
+        [
+            [rect(x + 3, y + 3, 20, 16, WOOD, opacity=0.5), rect(x, y, 20, 16, PAPER)]
+            for x, y in [(176, 174), (204, 166), (194, 196), (226, 206)]
+        ],
         glyph("mdi:crosshairs", 200, 188, 112, RED, opacity=0.9),
         glyph("drone", 84, 124, 130, INK, turn=125, opacity=0.2),
         glyph("drone", 94, 88, 170, "#eef1f2", SLATE, 0.2, turn=125),
@@ -48,11 +57,10 @@ def surveillance():
 def airlift():
     return [
         land(DAWN, 196, 2, sun(204, 132, 24), 96),
-        helicopter(52, 46, 0.5, SLATE, turn=6),
+        helicopter(46, 136, 0.45, SLATE, turn=6),
         line("M142 110Q138 170 144 226", STEEL, 1.6),
         helicopter(142, 92, 1.7, turn=4),
-        cloud(96, 240, 1.2, SAND, 0.6),
-        cloud(196, 242, 1.3, SAND, 0.6),
+        ellipse(144, 238, 100, 22, glow(SAND, 0.8)),
         person(128, 204, 0.8, OLIVE, "helmet", waving=True),
         soldier(176, 244, 0.85, walking=True),
     ]
@@ -104,7 +112,10 @@ def garrison():
     stone = "#d3ac7a"
 
     def battlements(left, top, width, color):
-        return [rect(left, top, width, 206 - top, color), [rect(x, top - 9, 10, 10, color) for x in range(left, left + width, 17)]]
+        return [
+            rect(left, top, width, 206 - top, color),
+            [rect(x, top - 9, 10, 10, color) for x in range(left, left + width, 17)],
+        ]
 
     return [
         land(SUNSET._replace(zenith="#7f8fc0"), 186, 6, sun(128, 110, 24)),
@@ -150,16 +161,29 @@ def ambush():
 
 def minefield():
     def mine(x, y, scale):
-        return at(x, y, ellipse(0, 2, 24, 6, WOOD, opacity=0.5), rect(-17, -9, 34, 11, STEEL, 4),
-                  ellipse(0, -9, 17, 5, OLIVE), rect(-4, -14, 8, 5, RED, 2), scale=scale)
+        return at(
+            x,
+            y,
+            ellipse(0, 2, 24, 6, WOOD, opacity=0.5),
+            rect(-17, -9, 34, 11, STEEL, 4),
+            ellipse(0, -9, 17, 5, OLIVE),
+            rect(-4, -14, 8, 5, RED, 2),
+            scale=scale,
+        )
 
     return [
         land(STORM._replace(horizon="#d9d5b8", middle="#8f9468", near="#a39468"), 140, 2, mountains=50),
         line("M14 190V140M134 184V140M240 190V140", WOOD, 4),
         line("M0 150Q70 160 134 148 190 160 256 148M0 170Q70 180 134 166 190 178 256 168", STEEL, 1.4),
         specks([(x, 152) for x in range(28, 256, 24)], STEEL, 1.2, "l5 6m0 -6l-5 6"),
-        at(76, 230, line("M0 0V-90", WOOD, 7), path("M0 -160L50 -74H-50Z", RED, stroke=PAPER, stroke_width=5),
-           glyph("skull", 0, -104, 46), turn=-5),
+        at(
+            76,
+            230,
+            line("M0 0V-90", WOOD, 7),
+            path("M0 -160L50 -74H-50Z", RED, stroke=PAPER, stroke_width=5),
+            glyph("skull", 0, -104, 46),
+            turn=-5,
+        ),
         mine(212, 202, 0.8),
         mine(160, 234, 1.4),
         tufts(200, OLIVE),
@@ -175,8 +199,20 @@ def ruins():
         fire(140, 208, 1.2),
         path("M14 214V70H52L60 92 76 86 84 124 104 132V214Z", wall),
         path("M166 214V150L184 140 190 112 208 120 220 96H246V214Z", darker(wall)),
-        [rect(x, y, 12, 17, "#e8955f") for x, y in
-         [(26, 88), (26, 124), (54, 124), (26, 160), (54, 160), (80, 160), (222, 124), (222, 160), (192, 160)]],
+        [
+            rect(x, y, 12, 17, "#e8955f")
+            for x, y in [
+                (26, 88),
+                (26, 124),
+                (54, 124),
+                (26, 160),
+                (54, 160),
+                (80, 160),
+                (222, 124),
+                (222, 160),
+                (192, 160),
+            ]
+        ],
         ground(208, BLAZE.near),
         [rock(x, y, size, wall) for x, y, size in [(106, 220, 1.1), (36, 236, 0.8), (226, 226, 1)]],
         pickup(164, 246, 0.9, "#6b5458", turn=-6),
@@ -191,7 +227,7 @@ def recruits():
         tent(132, 140, 0.7, OLIVE),
         flag(22, 180, 2.2),
         [soldier(x, y, scale, flip=True, skin=SKINS[x % 7 % 4]) for y, scale, places in ranks for x in places],
-        person(44, 246, 1.5, darker(OLIVE), waving=True, skin=SKINS[1]),
+        person(44, 246, 1.5, darker(OLIVE), skin=SKINS[1], holding=rect(8, -42, 11, 15, PAPER, 1)),
     ]
 
 
@@ -201,8 +237,8 @@ def ceasefire():
         glyph("dove", 128, 60, 72),
         flag(24, 214, 1.4, GREEN),
         flag(232, 214, 1.4, RED, flip=True),
-        person(104, 238, 1.8, OLIVE, "helmet", holding=rect(0, -32, 4, 2, OLIVE)),
-        person(152, 238, 1.8, "#4a4038", "mask", SKINS[3], flip=True, holding=rect(0, -32, 4, 2, "#4a4038")),
+        person(104, 238, 1.8, OLIVE, "helmet", holding=[]),
+        person(152, 238, 1.8, "#4a4038", "mask", SKINS[3], flip=True, holding=[]),
         glyph("rifle", 52, 242, 50, INK, turn=8),
         glyph("rifle", 206, 242, 50, INK, turn=-8, flip=True),
     ]

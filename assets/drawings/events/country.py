@@ -1,10 +1,18 @@
 """The land, its weather and its disasters."""
 
-from drawings.palette import *
-from drawings.props import *
-from drawings.scenery import *
+from drawings.palette import (
+    AMBER, BROWN, GREY, INK, NAVY, ORANGE, PAPER, RED, SAND, SLATE, TEAL, WHITE, darker, lighter,
+)
+from drawings.props import (
+    CLAY, LAMP, STEEL, WOOD, barrel, block, camel, cottage, crate, crowd, house, lattice, palm, person, pickup, pine,
+    rock, sheep, tent, tree, truck,
+)
+from drawings.scenery import (
+    BLAZE, DAWN, DAY, DRY, DUSK, FROST, MIST, NOON, STORM, SUNSET, Light, birds, cloud, fire, furrows, ground, hills,
+    land, moon, peak, peaks, rain, scatter, sky, skyline, smoke, specks, stars, sun, tufts, water,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, ellipse, glow, gradient, line, path, polar, rect
 
 
 def cave():
@@ -72,10 +80,12 @@ def forest():
     return [
         sky(MIST),
         sun(128, 62, 22),
-        [[[pine(x, base + x % 9, size, color) for x in range(0, 270, gap)], ground(base, color)]
-         for base, size, color, gap in rows],
-        ground(214, MIST.near),
-        path("M122 196H134Q140 226 176 256H86Q126 226 122 196Z", "#c9c08f"),
+        [
+            [[pine(x, base + x % 9, size, color) for x in range(0, 270, gap)], ground(base - 10, color)]
+            for base, size, color, gap in rows
+        ],
+        hills(214, 10, MIST.near, 1),
+        path("M122 206H134Q140 230 176 256H86Q126 230 122 206Z", "#c9c08f"),
         pine(26, 256, 2.8, "#1f5246"),
         pine(228, 262, 3.1, "#1f5246"),
         birds(90, 46),
@@ -96,7 +106,7 @@ def wildfire():
 
 def flood():
     return [
-        land(STORM, 140, 1, [cloud(60, 44, 1.8, STEEL), cloud(190, 34, 2, STEEL)], 50),
+        land(STORM, 140, 1, [cloud(64, 70, 1.4, "#7d8e94"), cloud(190, 54, 1.6, "#6b7c83")], 50),
         cottage(60, 178, 1.5),
         cottage(176, 166, 1.1, CLAY),
         tree(232, 176, 1.1),
@@ -110,9 +120,11 @@ def flood():
 
 
 def drought():
-    cracks = ("M0 200L38 194 62 210 108 200 140 216 196 204 256 214M38 194L50 178M108 200L118 180M196 204L184 182"
-              "M62 210L44 236 0 240M44 236L70 256M140 216L128 240 70 244M128 240L150 256M196 204L216 236 256 244"
-              "M216 236L170 244")
+    cracks = (
+        "M0 200L38 194 62 210 108 200 140 216 196 204 256 214M38 194L50 178M108 200L118 180M196 204L184 182"
+        "M62 210L44 236 0 240M44 236L70 256M140 216L128 240 70 244M128 240L150 256M196 204L216 236 256 244"
+        "M216 236L170 244"
+    )
     return [
         sky(Light("#ee9a4d", *NOON[1:])),
         sun(84, 76, 36),
@@ -120,8 +132,11 @@ def drought():
         ground(172, "#d6a468"),
         line(cracks, "#8f6038", 2),
         line("M186 200L182 140", "#543826", 9),
-        line("M182 146L160 112 162 88M183 140L204 108 226 98M160 112L140 104M204 108L200 80M184 166L212 148",
-             "#543826", 4),
+        line(
+            "M182 146L160 112 162 88M183 140L204 108 226 98M160 112L140 104M204 108L200 80M184 166L212 148",
+            "#543826",
+            4,
+        ),
         birds(130, 50, WOOD),
     ]
 
@@ -148,8 +163,9 @@ def volcano():
         fire(128, 112, 1.3),
         path("M-10 220Q74 170 104 100L120 106 136 102 152 100Q182 170 266 220Z", "#4a3038"),
         path("M152 100Q182 170 266 220H160Q164 150 140 102Z", "#37252e"),
-        path("M104 100L128 105 152 100 156 112 146 118 154 164 136 124 126 132 118 196 112 126 92 150Z",
-             gradient(AMBER, "#e24a2a")),
+        line("M112 106Q110 128 96 144T78 182M128 108Q122 140 130 160T124 204M146 106Q148 130 162 150", "#ee6a2e", 7),
+        line("M112 106Q110 128 96 144M128 108Q122 140 130 160M146 106Q147 120 152 132", AMBER, 3),
+        line("M106 102Q128 112 150 102", AMBER, 6),
         specks(scatter(4, 16, 70, 40, 190, 96), AMBER, 3.5),
         hills(226, 18, BLAZE.near, 2),
         house(48, 240, 0.7, "#6b4a48", LAMP),
@@ -162,8 +178,10 @@ def storm():
         land(STORM, 190, 2, mountains=60),
         circle(140, 120, 90, glow("#fff4cf", 0.4)),
         path("M138 54L108 124H130L112 196 168 106H142L166 54Z", "#fff0a8"),
-        [cloud(x, y, size, color, 1) for x, y, size, color in
-         [(40, 56, 2.4, "#46545e"), (216, 60, 2.4, "#46545e"), (132, 70, 2.6, "#2b373f")]],
+        [
+            cloud(x, y, size, color, 1)
+            for x, y, size, color in [(40, 56, 2.4, "#46545e"), (216, 60, 2.4, "#46545e"), (132, 70, 2.6, "#2b373f")]
+        ],
         cottage(52, 228, 0.9, GREY, STEEL, LAMP),
         tree(208, 236, 1.1, "#2f4f42", turn=-12),
         rain(),
@@ -212,8 +230,7 @@ def harvest():
 def poppy_field():
     def bloom(x, y):
         petals = [circle(*polar(0, -16, 4, angle), 4.6, "#d8434f") for angle in range(0, 360, 72)]
-        return at(x, y, line("M0 8Q2 -4 0 -14", "#2f5c40", 1.4), petals, circle(0, -16, 2.4, INK),
-                  scale=(y - 128) / 58)
+        return at(x, y, line("M0 8Q2 -4 0 -14", "#2f5c40", 1.4), petals, circle(0, -16, 2.4, INK), scale=(y - 128) / 58)
 
     return [
         land(DAWN, 128, 5, sun(70, 84), 76),
@@ -242,7 +259,10 @@ def herding():
         peaks(160, 80, DAWN.far, 7, PAPER),
         path("M0 140Q120 146 256 176V256H0Z", "#93a86f"),
         path("M0 214Q130 176 256 190V256H0Z", "#73935a"),
-        [sheep(x, y, (y - 110) / 95, flip=x % 3 == 0) for x, y in [(110, 170), (150, 182), (212, 204), (132, 216), (190, 242)]],
+        [
+            sheep(x, y, (y - 110) / 95, flip=x % 3 == 0)
+            for x, y in [(110, 170), (150, 182), (212, 204), (132, 216), (190, 242)]
+        ],
         person(52, 230, 1.6, BROWN, holding=line("M14 0V-60q0 -7 6 -5", WOOD, 1.8)),
         tufts(232, "#4f7042"),
     ]

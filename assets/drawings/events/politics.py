@@ -1,27 +1,41 @@
 """Government, money and public opinion."""
 
-from drawings.palette import *
-from drawings.props import *
-from drawings.scenery import *
+from drawings.palette import (
+    AMBER, BROWN, GREEN, GREY, INK, MINT, NAVY, ORANGE, PAPER, RED, SLATE, TEAL, WHITE, darker, lighter,
+)
+from drawings.props import LAMP, SKINS, WOOD, crowd, flag, person
+from drawings.scenery import DAY, DRY, SIDE, SUNSET, cloud, ground, land, sky, skyline
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, ellipse, glow, gradient, line, mirrored, mix, path, rect
 
 
 def _room(wall, desk, top=184):
-    return [rect(0, 0, SIDE, SIDE, wall), circle(128, 100, 150, glow(WHITE, 0.25)), ground(top, desk),
-            rect(0, top, SIDE, 4, lighter(desk))]
+    return [
+        rect(0, 0, SIDE, SIDE, wall),
+        circle(128, 100, 150, glow(WHITE, 0.25)),
+        ground(top, desk),
+        rect(0, top, SIDE, 4, lighter(desk)),
+    ]
 
 
 def _desk(color):
     """Seen from above."""
-    return [rect(0, 0, SIDE, SIDE, gradient(lighter(color, 0.08), darker(color))),
-            line("M0 52H256M0 116H256M0 180H256M0 244H256", darker(color, 0.3), 1.5)]
+    return [
+        rect(0, 0, SIDE, SIDE, gradient(lighter(color, 0.08), darker(color))),
+        line("M0 52H256M0 116H256M0 180H256M0 244H256", darker(color, 0.3), 1.5),
+    ]
 
 
 def _sheet(x, y, width, height, turn, *content, color=PAPER):
     left, top = -width // 2, -height // 2
-    return at(x, y, rect(left + 4, top + 5, width, height, INK, opacity=0.25), rect(left, top, width, height, color),
-              content, turn=turn)
+    return at(
+        x,
+        y,
+        rect(left + 4, top + 5, width, height, INK, opacity=0.25),
+        rect(left, top, width, height, color),
+        content,
+        turn=turn,
+    )
 
 
 def _writing(x, y, width, rows):
@@ -29,12 +43,19 @@ def _writing(x, y, width, rows):
 
 
 def _coins(x, y, count):
-    return [rect(x - 16 + coin % 3, y - 7 * coin - 7, 32, 7, AMBER, 3, stroke=darker(AMBER, 0.3)) for coin in range(count)]
+    return [
+        rect(x - 16 + coin % 3, y - 7 * coin - 7, 32, 7, AMBER, 3, stroke=darker(AMBER, 0.3)) for coin in range(count)
+    ]
 
 
 def _coffee(x, y):
-    return [circle(x + 3, y + 4, 24, INK, opacity=0.25), circle(x, y, 24, "#dfe3e0"), line(f"M{x} {y}l20 14", WHITE, 7),
-            circle(x, y, 17, WHITE), circle(x, y, 13, "#4a2c1c")]
+    return [
+        circle(x + 3, y + 4, 24, INK, opacity=0.25),
+        circle(x, y, 24, "#dfe3e0"),
+        line(f"M{x} {y}l20 14", WHITE, 7),
+        circle(x, y, 17, WHITE),
+        circle(x, y, 13, "#4a2c1c"),
+    ]
 
 
 def unflag():
@@ -76,8 +97,10 @@ def election():
     return [
         _room("#5f8fc0", WOOD, 214),
         line("M0 14Q128 54 256 14", PAPER, 1.2),
-        [at(x, 34 - (x - 128) ** 2 / 820, path("M-10 0H10L0 22Z", [AMBER, PAPER, TEAL][x % 3]), turn=(128 - x) / 8)
-         for x in range(16, 256, 28)],
+        [
+            at(x, 34 - (x - 128) ** 2 / 820, path("M-10 0H10L0 22Z", [AMBER, PAPER, TEAL][x % 3]), turn=(128 - x) / 8)
+            for x in range(16, 256, 28)
+        ],
         path("M56 152L76 128H180L200 152Z", "#ddd5c3"),
         rect(92, 137, 72, 7, INK, 3),
         _sheet(128, 104, 52, 68, 8, glyph("tick", 0, 2, 40, GREEN), color=WHITE),
@@ -92,7 +115,9 @@ def election():
 
 def protest():
     def placard(x, y, turn, color, symbol):
-        return at(x, y, line("M0 0V80", WOOD, 4), rect(-30, -22, 60, 44, color, 3), glyph(symbol, 0, 0, 38, INK), turn=turn)
+        return at(
+            x, y, line("M0 0V80", WOOD, 4), rect(-30, -22, 60, 44, color, 3), glyph(symbol, 0, 0, 38, INK), turn=turn
+        )
 
     return [
         sky(SUNSET),
@@ -114,11 +139,12 @@ def speech():
         path("M108 0H148L204 206H52Z", LAMP, opacity=0.22),
         flag(24, 200, 1.8, pole=AMBER),
         flag(232, 200, 1.8, pole=AMBER, flip=True),
-        person(128, 204, 2.3, NAVY, waving=True, holding=[path("M-3 -46H3L0 -34Z", PAPER)]),
+        person(128, 204, 2.3, NAVY, holding=[path("M-4 -46H4L0 -34Z", PAPER), line("M0 -45V-37", RED, 1.6)]),
         path("M92 134H164L156 210H100Z", "#b98a52"),
         rect(88, 130, 80, 8, "#d3a76c", 2),
         line("M106 130L114 112", INK, 2.5),
-        circle(128, 166, 14, TEAL),
+        circle(128, 166, 16, TEAL),
+        glyph("dove", 128, 166, 22),
         [[circle(x, 228 + x % 7, 14, INK), ellipse(x, 264, 24, 22, INK)] for x in range(12, 256, 39)],
     ]
 
@@ -127,7 +153,11 @@ def treaty():
     return [
         _desk("#7d5236"),
         _sheet(
-            118, 128, 150, 196, -6,
+            118,
+            128,
+            150,
+            196,
+            -6,
             glyph("dove", 0, -66, 44, TEAL),
             _writing(-54, -32, 108, 7),
             line("M-56 64q8 -26 12 -6t10 -6 10 2 16 -4", NAVY, 2),
@@ -135,13 +165,23 @@ def treaty():
             circle(40, 62, 17, RED),
             glyph("bi:star-fill", 40, 62, 20, lighter(RED, 0.35)),
         ),
-        at(212, 140, rect(-6, -66, 12, 100, INK, 5), rect(-6, -30, 12, 5, AMBER), path("M-6 32H6L0 56Z", AMBER), turn=18),
+        at(
+            212,
+            140,
+            rect(-6, -66, 12, 100, INK, 5),
+            rect(-6, -30, 12, 5, AMBER),
+            path("M-6 32H6L0 56Z", AMBER),
+            turn=18,
+        ),
     ]
 
 
 def corruption():
-    notes = ([rect(x, y, 42, 22, "#86b97a", stroke="#3f7347", stroke_width=1.5), circle(x + 21, y + 11, 6, "#3f7347")]
-             for y in (146, 160) for x in (62, 107, 152))
+    notes = (
+        [rect(x, y, 42, 22, "#86b97a", stroke="#3f7347", stroke_width=1.5), circle(x + 21, y + 11, 6, "#3f7347")]
+        for y in (146, 160)
+        for x in (62, 107, 152)
+    )
     return [
         _room("#22303a", "#4a3327", 196),
         path("M112 34H144L236 200H20Z", LAMP, opacity=0.2),
@@ -164,7 +204,11 @@ def headlines():
         _desk("#3f7f86"),
         _sheet(126, 138, 170, 190, 7, color="#d9d4c7"),
         _sheet(
-            120, 132, 170, 190, -5,
+            120,
+            132,
+            170,
+            190,
+            -5,
             glyph("mdi:earth", -60, -74, 26, INK),
             line("M-38 -74H70", INK, 13, stroke_linecap="butt", stroke_dasharray="16 3 10 3 22 8"),
             line("M-72 -56H72", INK, 1.5),
@@ -182,7 +226,11 @@ def strategy():
     return [
         _desk("#4a3a30"),
         _sheet(
-            128, 126, 216, 190, -4,
+            128,
+            126,
+            216,
+            190,
+            -4,
             path("M-108 -95H-10Q-30 -50 -4 -20T-30 40 -40 95H-108Z", "#bfd0a0"),
             path("M108 -95V10Q60 20 44 -20T30 -95Z", "#e6b09c"),
             line("M-108 50Q-50 20 0 52T108 56", "#7fb5cc", 6),
@@ -207,11 +255,23 @@ def justice():
     return [
         _room("#2f4a5c", "#6b4028", 196),
         [[rect(x, 0, 30, 196, "#43627a"), line(f"M{x + 10} 0V194M{x + 20} 0V194", "#2f4a5c", 2)] for x in (4, 222)],
-        at(128, 196, mirrored(pan, line("M0 -120Q34 -122 62 -108", AMBER, 6)), rect(-4, -134, 8, 130, darker(AMBER, 0.15)),
-           circle(0, -138, 9, AMBER), path("M-36 6Q-30 -14 0 -16T36 6Z", AMBER)),
+        at(
+            128,
+            196,
+            mirrored(pan, line("M0 -120Q34 -122 62 -108", AMBER, 6)),
+            rect(-4, -134, 8, 130, darker(AMBER, 0.15)),
+            circle(0, -138, 9, AMBER),
+            path("M-36 6Q-30 -14 0 -16T36 6Z", AMBER),
+        ),
         rect(158, 232, 64, 11, "#3a2216", 4),
-        at(188, 214, line("M0 0H-92", "#c08a52", 7), rect(-13, -20, 26, 38, "#a8703f", 5), rect(-13, -5, 26, 8, AMBER),
-           turn=-12),
+        at(
+            188,
+            214,
+            line("M0 0H-92", "#c08a52", 7),
+            rect(-13, -20, 26, 38, "#a8703f", 5),
+            rect(-13, -5, 26, 8, AMBER),
+            turn=-12,
+        ),
     ]
 
 
@@ -219,8 +279,10 @@ def economy():
     return [
         _room("#e6c98f", "#3f6f73", 206),
         rect(26, 26, 204, 150, PAPER, 6, stroke=SLATE, stroke_width=5),
-        [rect(46 + 35 * place, 162 - height, 24, height, mix(MINT, TEAL, place / 4))
-         for place, height in enumerate([24, 42, 36, 66, 92])],
+        [
+            rect(46 + 35 * place, 162 - height, 24, height, mix(MINT, TEAL, place / 4))
+            for place, height in enumerate([24, 42, 36, 66, 92])
+        ],
         line("M48 116L92 88 126 100 200 46M180 44L202 44 198 66", ORANGE, 6),
         _coins(148, 240, 3),
         _coins(184, 238, 6),

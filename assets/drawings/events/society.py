@@ -1,10 +1,18 @@
 """Daily life, and what is built for it."""
 
-from drawings.palette import *
-from drawings.props import *
-from drawings.scenery import *
+from drawings.palette import (
+    AMBER, BLUE, BROWN, GREEN, GREY, INK, MINT, NAVY, ORANGE, PAPER, PINK, PURPLE, RED, SAND, SLATE, TEAL, WHITE,
+)
+from drawings.props import (
+    CLAY, CLOTHES, GLASS, LAMP, STEEL, WOOD, block, crate, crowd, flag, house, lattice, person, pine, rock, tent, tree,
+    truck, wheels,
+)
+from drawings.scenery import (
+    DAWN, DAY, DRY, DUSK, MIST, NIGHT, Light, birds, cloud, ground, land, moon, peaks, road, scatter, sky, skyline,
+    smoke, specks, stars, sun, water,
+)
 from resources.glyphs import glyph
-from resources.svg import *
+from resources.svg import at, circle, ellipse, glow, line, mirrored, path, polar, rect, through
 
 
 def city():
@@ -20,9 +28,13 @@ def city():
 
 
 def _stall(x, color, goods):
-    stripes = (path(f"M{left} -84h16v22a8 8 0 0 1 -16 0Z", PAPER if left % 32 else color) for left in range(-48, 48, 16))
-    heaps = ([circle(left + across, -28 - up, 4.5, good) for across, up in [(-8, 0), (0, 0), (8, 0), (-4, 7), (4, 7)]]
-             for left, good in zip((-28, 0, 28), goods))
+    stripes = (
+        path(f"M{left} -84h16v22a8 8 0 0 1 -16 0Z", PAPER if left % 32 else color) for left in range(-48, 48, 16)
+    )
+    heaps = (
+        [circle(left + across, -28 - up, 4.5, good) for across, up in [(-8, 0), (0, 0), (8, 0), (-4, 7), (4, 7)]]
+        for left, good in zip((-28, 0, 28), goods)
+    )
     return at(x, 212, line("M-44 0V-80M44 0V-80", WOOD, 3), stripes, heaps, rect(-46, -26, 92, 26, "#a9784a"))
 
 
@@ -49,8 +61,9 @@ def school():
         rect(110, 170, 26, 30, TEAL),
         path("M110 200H136L176 256H76Z", SAND),
         flag(16, 214, 1.3),
-        crowd([(72, 240), (112, 232), (150, 246), (192, 238)], 0.75, walking=True,
-              holding=rect(-15, -43, 9, 16, RED, 3)),
+        crowd(
+            [(72, 240), (112, 232), (150, 246), (192, 238)], 0.75, walking=True, holding=rect(-15, -43, 9, 16, RED, 3)
+        ),
     ]
 
 
@@ -109,8 +122,10 @@ def construction():
 def factory():
     return [
         sky(Light("#6f93a0", "#f0dfbd", *DAY[2:])),
-        [[smoke(x + 8, top, 0.75, "#c9ccc9"), rect(x, top, 17, 130, "#9c4a38"), rect(x, top + 10, 17, 8, PAPER)]
-         for x, top in [(164, 84), (202, 104)]],
+        [
+            [smoke(x + 8, top, 0.75, "#c9ccc9"), rect(x, top, 17, 130, "#9c4a38"), rect(x, top + 10, 17, 8, PAPER)]
+            for x, top in [(164, 84), (202, 104)]
+        ],
         path("M16 214V146L60 120V146L104 120V146L148 120V156H240V214Z", "#b9664a"),
         rect(148, 156, 92, 58, "#9c503c"),
         [rect(x, 160, 28, 18, LAMP) for x in (26, 68, 110)],
@@ -124,7 +139,10 @@ def factory():
 
 def power_lines():
     def pylon(x, y, scale):
-        return [lattice(x, y, scale, INK), at(x, y, line("M-24 -78H24L0 -88ZM-30 -58H30L0 -68Z", INK, 1.6), scale=scale)]
+        return [
+            lattice(x, y, scale, INK),
+            at(x, y, line("M-24 -78H24L0 -88ZM-30 -58H30L0 -68Z", INK, 1.6), scale=scale),
+        ]
 
     return [
         land(DUSK, 190, 3, stars(80), 50),
@@ -138,7 +156,9 @@ def power_lines():
 
 def wind_farm():
     def turbine(x, y, scale, angle):
-        blades = [at(0, -100, path("M0 0Q9 -14 1 -56 -4 -20 0 0Z", WHITE), turn=angle + 120 * blade) for blade in range(3)]
+        blades = [
+            at(0, -100, path("M0 0Q9 -14 1 -56 -4 -20 0 0Z", WHITE), turn=angle + 120 * blade) for blade in range(3)
+        ]
         return at(x, y, path("M-4 0L-2 -100H2L4 0Z", "#e8eeee"), blades, circle(0, -100, 4, GREY), scale=scale)
 
     return [
@@ -151,8 +171,10 @@ def wind_farm():
 
 
 def broadcast():
-    waves = (line(f"M{reach} -{reach}q{reach * 0.8:.0f} {reach} 0 {2 * reach}", MINT, 3.5, opacity=1.2 - reach / 60)
-             for reach in (16, 30, 44))
+    waves = (
+        line(f"M{reach} -{reach}q{reach * 0.8:.0f} {reach} 0 {2 * reach}", MINT, 3.5, opacity=1.2 - reach / 60)
+        for reach in (16, 30, 44)
+    )
     return [
         land(NIGHT, 200, 2, stars(160)),
         path("M20 256Q128 160 236 256Z", "#0f1e2c"),
@@ -180,12 +202,13 @@ def highway():
 
 
 def railway():
-    wagons = ([rect(x, 124, 54, 30, color, 2), wheels_on_rail] for x, color, wheels_on_rail in
-              [(x, color, at(x, 164, wheels(11, 43, radius=5))) for x, color in [(-8, ORANGE), (50, NAVY), (108, AMBER)]])
+    def wagon(x, color):
+        return at(x, 164, rect(0, -40, 54, 30, color, 2), wheels(11, 43, radius=5))
+
     return [
         land(MIST, 190, 5, sun(60, 54), 130),
         line("".join(f"M{x} 170V256M{x} 170l48 44M{x + 48} 170l-48 44h48" for x in range(-16, 256, 48)), WOOD, 3.5),
-        wagons,
+        [wagon(-8, ORANGE), wagon(50, NAVY), wagon(108, AMBER)],
         path("M166 156V118H214Q236 124 240 156Z", RED),
         path("M206 124H215Q225 128 229 138H206ZM174 124h22v12h-22Z", GLASS),
         rect(166, 144, 72, 4, PAPER),
@@ -232,8 +255,16 @@ def refugees():
 def aid_drop():
     def parcel(x, y, scale, turn):
         canopy = "M-34 -52A35 35 0 0 1 34 -52Q23 -60 11 -52 0 -60 -11 -52 -23 -60 -34 -52Z"
-        return at(x, y, line("M-34 -52L-9 -18M34 -52L9 -18M-11 -52L-3 -18M11 -52L3 -18", PAPER, 1), path(canopy, ORANGE),
-                  path("M-11 -52Q-10 -72 0 -79 10 -72 11 -52 0 -60 -11 -52Z", PAPER), crate(0, 4), scale=scale, turn=turn)
+        return at(
+            x,
+            y,
+            line("M-34 -52L-9 -18M34 -52L9 -18M-11 -52L-3 -18M11 -52L3 -18", PAPER, 1),
+            path(canopy, ORANGE),
+            path("M-11 -52Q-10 -72 0 -79 10 -72 11 -52 0 -60 -11 -52Z", PAPER),
+            crate(0, 4),
+            scale=scale,
+            turn=turn,
+        )
 
     return [
         land(DRY._replace(zenith="#3d93c9"), 206, 3, [cloud(50, 130), cloud(214, 40, 0.8)], 44),
@@ -246,7 +277,9 @@ def aid_drop():
 
 def festival():
     def firework(x, y, radius, color):
-        rays = "".join(through([polar(x, y, radius * 0.45, angle), polar(x, y, radius, angle)]) for angle in range(0, 360, 24))
+        rays = "".join(
+            through([polar(x, y, radius * 0.45, angle), polar(x, y, radius, angle)]) for angle in range(0, 360, 24)
+        )
         return [circle(x, y, radius * 1.4, glow(color, 0.4)), line(rays, color, 2.2)]
 
     lanterns = (circle(x, 166 - (x - 128) ** 2 / 600, 5, [LAMP, PINK, MINT][x % 3]) for x in range(8, 256, 20))
@@ -265,8 +298,10 @@ def festival():
 
 def epidemic():
     def germ(x, y, radius):
-        spikes = ([line(through([(x, y), tip]), "#8fd16a", radius / 7), circle(*tip, radius / 6, "#c3ec8f")]
-                  for tip in (polar(x, y, radius * 1.4, angle) for angle in range(10, 370, 40)))
+        spikes = (
+            [line(through([(x, y), tip]), "#8fd16a", radius / 7), circle(*tip, radius / 6, "#c3ec8f")]
+            for tip in (polar(x, y, radius * 1.4, angle) for angle in range(10, 370, 40))
+        )
         return [spikes, circle(x, y, radius, "#6fb356"), circle(x - radius / 3, y - radius / 4, radius / 4, "#4d8c44")]
 
     return [
