@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 
 class QApplication;
 
@@ -40,7 +41,8 @@ inline constexpr QColor dangerSoft{0xf9, 0xe2, 0xdc};
 /// Dims the page behind a popup.
 inline constexpr QColor cloak{0x08, 0x0c, 0x0e, 0xb0};
 inline constexpr QColor shadow{0x05, 0x09, 0x0b};
-/// Stands out from light and dark surfaces alike.
+/// These stand out from light and dark surfaces alike.
+inline constexpr QColor focusRing{0x14, 0x9e, 0x96};
 inline constexpr QColor scrollThumb{0x80, 0x91, 0x93};
 
 inline constexpr qreal disabledOpacity = 0.42;
@@ -78,14 +80,18 @@ inline constexpr int focusMargin = 3;
 inline constexpr int controlHeight = 48;
 inline constexpr int iconSize = 20;
 inline constexpr int largeIconSize = 24;
+inline constexpr QSize switchSize{52, 30};
+inline constexpr int wheelSize = 40;
 inline constexpr int numberFieldWidth = 132;
 inline constexpr int dropdownWidth = 260;
+inline constexpr int optionImageSize = 32;
 inline constexpr int scrollBarWidth = 14;
+inline constexpr int dialogButtonWidth = 112;
 inline constexpr int popupWidth = 480;
 inline constexpr int widePopupWidth = 720;
 inline constexpr int popupPadding = 24;
 inline constexpr int popupRadius = 14;
-inline constexpr int popupImageHeight = 120;
+inline constexpr int popupImageSize = 80;
 inline constexpr int gridCellSize = 100;
 
 /// How long a control takes to move between two states.

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/toolkit/Buttons.h"
+#include "ui/toolkit/Overlay.h"
+
+#include <initializer_list>
+
+namespace ostrel {
+
+class ScrollArea;
+class SpinningWheel;
+
+/// A dialog: a panel in the middle of a dimmed page. A `PopupBuilder` makes and shows it; it lives until one of its
+/// buttons is used or `CloseAndDestroy` is called. Texts are shown as given, so callers translate them.
+class Popup : public Overlay
+{
+    Q_OBJECT
+
+public:
+    explicit Popup(QWidget* parent = nullptr);
+
+    /// The open popup that takes the input, or null when none is open.
+    static Popup* Current();
+
+    /// Hides every part, so that only those appear that a step asks for.
+    virtual void SetUp();
+    /// The popup is gone from the screen at once and deleted a moment later. A second call does no harm.
+    virtual void CloseAndDestroy();
+    /// Puts negative buttons first and positive ones last.
+    virtual void Finalise();
+
+    void AddTitle(const QString& text);
+    void AddDescription(const QString& text);
+    void ShowImage();
+    void SetImage(const Sprite& sprite);
+    void SetImage(const QString& resource);
+    void AddSpinningWheel();
+
+    // A button runs its callback, which may be empty, and then closes the popup.
+    /// Escape presses this button too.
+    void AddCloseButton(Action callback);
+    void AddPositiveButton(const QString& text, const Sprite& icon, Action callback);
+    void AddNeutralButton(const QString& text, const Sprite& icon, Action callback);
+    void AddNegativeButton(const QString& text, const Sprite& icon, Action callback);
+    /// Null without a template.
+    LabelIconButton* AddButton(const LabelIconButton* buttonTemplate, const QString& text, const Sprite& icon,
+                               Action callback);
+    static LabelIconButton* GetButtonTemplate(std::initializer_list<LabelIconButton*> candidates);
+
+    // The parts, which a template fills in. Any may be absent; a step for an absent part does nothing.
+    /// Centred, as wide as its size hint and as high as it needs to be, as far as the page allows.
+    QPointer<QWidget> panel;
+    /// Scrolls what does not fit into the panel.
+    QPointer<ScrollArea> scrollRect;
+    QPointer<LabelIconButton> buttonNeutral;
+    QPointer<LabelIconButton> buttonPositive;
+    QPointer<LabelIconButton> buttonNegative;
+    QPointer<Label> title;
+    QPointer<Label> description;
+    QPointer<Image> image;
+    QPointer<Button> closeButton;
+    QPointer<QWidget> spinningWheelContainer;
+    QPointer<SpinningWheel> spinningWheel;
+
+    /// In the order of their creation.
+    std::vector<LabelIconButton*> buttons;
+
+signals:
+    void Closed();
+
+protected:
+    void Arrange() override;
+    void OnEscape() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Action ThenClose(Action callback);
+
+    bool isClosed = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,108 @@
+#include "ui/toolkit/Image.h"
+
+#include "ui/theme/Painting.h"
+#include "ui/theme/Theme.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace ostrel {
+namespace {
+
+Qt::AspectRatioMode AspectModeOf(Image::Fit fit)
+{
+    switch (fit) {
+    case Image::Fit::Cover: return Qt::KeepAspectRatioByExpanding;
+    case Image::Fit::Stretch: return Qt::IgnoreAspectRatio;
+    case Image::Fit::Contain: break;
+    }
+    return Qt::KeepAspectRatio;
+}
+
+} // namespace
+
+Image::Image(Sprite sprite, QWidget* parent) : QWidget(parent), sprite(std::move(sprite)) {}
+
+Image* Image::Icon(Sprite sprite, int side, QWidget* parent)
+{
+    auto* icon = new Image(std::move(sprite), parent);
+    icon->tint.reset();
+    icon->setFixedSize(side, side);
+    return icon;
+}
+
+void Image::SetSprite(Sprite value)
+{
+    sprite = std::move(value);
+    update();
+    emit SpriteChanged();
+}
+
+void Image::SetTint(const QColor& value)
+{
+    tint = value;
+    update();
+}
+
+QColor Image::Tint() const
+{
+    return tint.value_or(palette().color(QPalette::WindowText));
+}
+
+void Image::SetFit(Fit value)
+{
+    fit = value;
+    update();
+}
+
+void Image::SetCornerRadius(int value)
+{
+    cornerRadius = value;
+    update();
+}
+
+void Image::SetPlate(const QColor& color, int padding)
+{
+    plate = color;
+    platePadding = padding;
+    update();
+}
+
+QSize Image::sizeHint() const
+{
+    // Not the picture's own size: a layout must not decode pictures that are out of view.
+    return {Theme::largeIconSize, Theme::largeIconSize};
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (!sprite)
+        return;
+    QPainter painter(this);
+    if (tint && !isEnabled())
+        painter.setOpacity(Theme::disabledOpacity);
+    Theme::PaintPanel(painter, rect(), cornerRadius, plate);
+
+    const QRect room = contentsRect().adjusted(platePadding, platePadding, -platePadding, -platePadding);
+    const QSize size = sprite.Size().scaled(room.size(), AspectModeOf(fit));
+    const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room);
+    const QPixmap pixmap = sprite.Pixmap(size * devicePixelRatioF(), Tint());
+    if (pixmap.isNull())
+        return;
+
+    const int radius = cornerRadius - platePadding;
+    if (radius <= 0) {
+        painter.setClipRect(room);
+        return painter.drawPixmap(target, pixmap);
+    }
+    // A clip path would leave the corners jagged; a textured brush is smoothed.
+    QBrush texture(pixmap);
+    const qreal scale = 1 / devicePixelRatioF();
+    texture.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(scale, scale));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(texture);
+    painter.drawRoundedRect(target & room, radius, radius);
+}
+
+} // namespace ostrel

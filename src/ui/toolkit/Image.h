@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/resources/Sprite.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace ostrel {
+
+/// Shows a sprite, sharp at any scale. Without one it shows nothing.
+class Image : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Fit { Contain, Cover, Stretch };
+
+    explicit Image(Sprite sprite = {}, QWidget* parent = nullptr);
+    /// A square glyph in the text colour of the button or panel around it, until a tint is set.
+    static Image* Icon(Sprite sprite, int side, QWidget* parent = nullptr);
+
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite value);
+
+    /// Multiplies the picture's colours; white leaves them as they are.
+    void SetTint(const QColor& value);
+    QColor Tint() const;
+
+    void SetFit(Fit value);
+    /// Rounds the picture's corners and those of its plate.
+    void SetCornerRadius(int value);
+    /// A coloured ground that fills the widget, for white glyphs on a light card. The picture keeps `padding` from
+    /// its edge.
+    void SetPlate(const QColor& color, int padding);
+
+    QSize sizeHint() const override;
+
+signals:
+    void SpriteChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Sprite sprite;
+    std::optional<QColor> tint = QColor(Qt::white);
+    Fit fit = Fit::Contain;
+    int cornerRadius = 0;
+    QColor plate = Qt::transparent;
+    int platePadding = 0;
+};
+
+} // namespace ostrel
