@@ -135,6 +135,12 @@ QByteArray Write(const RecordRef& record)
     return out;
 }
 
+QByteArray WriteIndented(const RecordRef& record)
+{
+    constexpr int indent = 4;
+    return QByteArray::fromStdString(nlohmann::ordered_json::parse(Write(record), nullptr, false).dump(indent));
+}
+
 std::optional<Failure> Overwrite(QByteArrayView text, const RecordRef& record)
 {
     Node root;

@@ -20,6 +20,9 @@ QByteArray Write(const T& record)
     return Write(RecordRef::ToRead(record));
 }
 
+/// The same values with one key on a line.
+QByteArray WriteIndented(const RecordRef& record);
+
 /// Replaces the fields that the text names, a list as a whole. Unknown keys and values of the wrong type are passed
 /// over, and a number that its field cannot hold is clamped. A text that is no JSON object changes nothing.
 [[nodiscard]] std::optional<Failure> Overwrite(QByteArrayView text, const RecordRef& record);

@@ -1,0 +1,135 @@
+#include "service/Archive.h"
+
+#include "service/Handle.h"
+#include "service/Text.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace ostrel::service {
+namespace {
+
+constexpr zip_int64_t maxEntries = 2'000;
+constexpr zip_int64_t maxUnpackedBytes = 256 << 20;
+
+using Source = Handle<zip_source_t, zip_source_free>;
+using Zip = Handle<zip_t, zip_discard>;
+
+const Refusal damaged{"The upload is not a readable zip archive."};
+const Refusal tooLarge{"The scenario is too large."};
+
+void Require(bool hasWorked)
+{
+    if (!hasWorked)
+        throw std::runtime_error("cannot repack an archive");
+}
+
+Source InMemory(std::string_view bytes)
+{
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
+    Require(source != nullptr);
+    return source;
+}
+
+Zip Open(const Source& source, int flags)
+{
+    Zip archive(zip_open_from_source(source.get(), flags, nullptr));
+    // An open archive owns a reference to its source.
+    if (archive)
+        zip_source_keep(source.get());
+    return archive;
+}
+
+std::string ContentOf(const Source& source)
+{
+    zip_stat_t facts;
+    Require(zip_source_stat(source.get(), &facts) == 0 && zip_source_open(source.get()) == 0);
+    std::string bytes(facts.size, '\0');
+    Require(zip_source_read(source.get(), bytes.data(), bytes.size()) == std::ssize(bytes));
+    return bytes;
+}
+
+bool StaysInside(std::string_view name)
+{
+    const std::filesystem::path path(name);
+    return !name.empty() && path.is_relative() && name.find('\\') == name.npos && !HasControlCharacters(name) &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// Unpacks every entry, since the sizes and checksums that an archive states may be lies.
+Verdict Inspect(zip_t* archive)
+{
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    if (entries <= 0)
+        return damaged;
+    if (entries > maxEntries)
+        return tooLarge;
+
+    zip_int64_t unpackedBytes = 0;
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const char* name = zip_get_name(archive, index, 0);
+        const Handle<zip_file_t, zip_fclose> file(zip_fopen_index(archive, index, 0));
+        if (!name || !file)
+            return damaged;
+        if (!StaysInside(name))
+            return Refusal{"The upload names a file outside the scenario's folder."};
+
+        char chunk[1 << 14];
+        while (const zip_int64_t length = zip_fread(file.get(), chunk, sizeof chunk)) {
+            if (length < 0)
+                return damaged;
+            unpackedBytes += length;
+            if (unpackedBytes > maxUnpackedBytes)
+                return tooLarge;
+        }
+    }
+    return {};
+}
+
+/// False if the name is taken.
+bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
+{
+    const std::string name = std::string("scenario/") + zip_get_name(from, index, 0);
+    if (name.ends_with('/'))
+        return zip_dir_add(to, name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
+
+    zip_source_t* content = zip_source_zip(to, from, index, 0, 0, -1);
+    Require(content != nullptr);
+    const zip_int64_t copy = zip_file_add(to, name.c_str(), content, ZIP_FL_ENC_UTF_8);
+    if (copy < 0) {
+        zip_source_free(content);
+        return false;
+    }
+    // Whatever it was in the upload, a link or a program, it is handed on as a plain file.
+    constexpr zip_uint32_t plainFile = S_IFREG | 0644;
+    Require(zip_file_set_external_attributes(to, copy, 0, ZIP_OPSYS_UNIX, plainFile << 16) == 0);
+    return true;
+}
+
+} // namespace
+
+Outcome<std::string> RepackForDownload(std::string_view upload)
+{
+    const Zip uploaded = Open(InMemory(upload), ZIP_RDONLY);
+    if (!uploaded)
+        return damaged;
+    if (const Verdict refusal = Inspect(uploaded.get()))
+        return *refusal;
+
+    const Source memory = InMemory({});
+    Zip repacked = Open(memory, ZIP_TRUNCATE);
+    Require(repacked != nullptr);
+    for (zip_int64_t index = 0; index < zip_get_num_entries(uploaded.get(), 0); ++index)
+        if (!CopyEntry(uploaded.get(), index, repacked.get()))
+            return damaged;
+
+    // Closing frees the archive only if it succeeds.
+    Require(zip_close(repacked.get()) == 0);
+    static_cast<void>(repacked.release());
+    return ContentOf(memory);
+}
+
+} // namespace ostrel::service

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "service/Outcome.h"
+
+#include <filesystem>
+#include <span>
+
+namespace ostrel::service {
+
+/// The settings of one run: the command line, else the environment, else the defaults.
+struct Options
+{
+    static const char* const usage;
+    static Outcome<Options> Read(std::span<char*> arguments);
+
+    std::filesystem::path dataDir;
+    /// 0 picks a free one.
+    int port = 0;
+    bool needsConfirmation = true;
+    bool wantsHelp = false;
+};
+
+} // namespace ostrel::service

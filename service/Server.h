@@ -1,0 +1,24 @@
+#pragma once
+
+#include "service/Certificate.h"
+
+#include <httplib.h>
+
+namespace ostrel::service {
+
+/// HTTPS on the loopback interface, with bounded requests and a JSON reply to whatever goes wrong.
+class Server : public httplib::SSLServer
+{
+public:
+    /// Takes the port, or a free one for 0. Requests queue up until `listen_after_bind` is called.
+    Server(const Certificate& certificate, int port);
+
+    const std::string& Address() const { return address; }
+
+private:
+    void Bind(int port);
+
+    std::string address;
+};
+
+} // namespace ostrel::service

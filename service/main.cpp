@@ -1,0 +1,82 @@
+#include "service/Database.h"
+#include "service/Options.h"
+#include "service/Outbox.h"
+#include "service/Routes.h"
+#include "service/Scenarios.h"
+#include "service/Secrets.h"
+#include "service/Server.h"
+
+#include <csignal>
+#include <future>
+#include <iostream>
+
+namespace ostrel::service {
+namespace {
+
+/// Serves until the program is told to end, and finishes the requests under way. False if the socket failed.
+bool ServeUntilSignalled(Server& server)
+{
+    // Blocked before the first thread starts, the signals reach nobody but `sigwait`.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&endings, ending);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    std::future<bool> serving = std::async(std::launch::async, [&] {
+        const bool wasStopped = server.listen_after_bind();
+        kill(getpid(), SIGTERM);
+        return wasStopped;
+    });
+    std::cout << "listening on " << server.Address() << std::endl;
+
+    int received = 0;
+    sigwait(&endings, &received);
+    // A server that has not begun to run misses the request to stop.
+    while (!server.is_running() && serving.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+    server.stop();
+    return serving.get();
+}
+
+int Run(const Options& options)
+{
+    // The key, the database and the links in the outbox are for this user alone.
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(options.dataDir);
+    secrets::Initialise();
+
+    Database database(options.dataDir / "service.sqlite");
+    const Outbox outbox(options.dataDir / "outbox");
+    Server server(Certificate::In(options.dataDir), options.port);
+    Accounts accounts(database, outbox, server.Address() + "/account", options.needsConfirmation);
+    Scenarios scenarios(database);
+    AddAccountRoutes(server, accounts);
+    AddScenarioRoutes(server, accounts, scenarios, server.Address());
+    return ServeUntilSignalled(server) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace ostrel::service
+
+int main(int argc, char** argv)
+{
+    using namespace ostrel::service;
+
+    const Outcome<Options> options = Options::Read(std::span(argv, argc).subspan(1));
+    if (!options) {
+        std::cerr << "scenario-service: " << options.Why().text << "\nTry scenario-service --help.\n";
+        return 2;
+    }
+    if (options->wantsHelp) {
+        std::cout << Options::usage;
+        return EXIT_SUCCESS;
+    }
+
+    try {
+        return Run(*options);
+    } catch (const std::exception& fault) {
+        std::cerr << "scenario-service: " << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

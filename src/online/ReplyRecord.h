@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/error/Error.h"
+#include "foundation/localisation/Locale.h"
+#include "online/OstrelServer.h"
+
+namespace ostrel::server {
+
+/// The record in a reply of the scenario service, or the HTTP client's own words for why there is none.
+template <Record T>
+ErrorOr<T> RecordIn(const HttpReply& reply)
+{
+    if (const std::optional<QString> failure = reply.FailureText())
+        return Error(OstrelServer::Redact(*failure, reply.request));
+
+    T record;
+    if (const std::optional<Failure> failure = Json::Overwrite(reply.body, record))
+        return Error(Locale::Text("Exception when retrieving server response: {0}", *failure));
+    return record;
+}
+
+} // namespace ostrel::server
