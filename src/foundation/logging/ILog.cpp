@@ -33,17 +33,30 @@ void ILog::LogFormatted(const char* colour, const char* ident, const QString& me
     LogFormatted(colour, ident, Console::Line, message, args);
 }
 
+QString ILog::GetCallee()
+{
+    const std::optional<std::source_location> origin = Log::CurrentOrigin();
+    if (!origin)
+        return "unknown_1";
+    const QString file = QString(origin->file_name()).section(u'/', -1);
+    return file.isEmpty() ? "anonymous" : file;
+}
+
 std::optional<QString> ILog::FormatOrReport(Channel channel, const QString& message, FormatArgs args)
 {
     if (std::empty(args))
         return message;
 
     std::optional<QString> text = TryFormat(message, args);
-    if (!text) {
-        channel(message);
-        channel("Could not format string. Exception: A placeholder is malformed or has no argument.");
-    }
+    if (!text)
+        ReportFailure(channel, message, "A placeholder is malformed or has no argument.");
     return text;
+}
+
+void ILog::ReportFailure(Channel channel, const QString& message, const QString& reason)
+{
+    channel(message);
+    channel("Could not format string. Exception: " + reason);
 }
 
 } // namespace ostrel

@@ -34,11 +34,15 @@ public:
     /// Logs to the console's plain line.
     void LogFormatted(const char* colour, const char* ident, const QString& message, FormatArgs args);
 
+    /// The name of the source file whose log call is being handled.
+    static QString GetCallee();
+
 protected:
     ILog() = default;
 
     /// The message with its arguments filled in. If that fails, says so on the channel and gives none.
     static std::optional<QString> FormatOrReport(Channel channel, const QString& message, FormatArgs args);
+    static void ReportFailure(Channel channel, const QString& message, const QString& reason);
 
 private:
     std::mutex onceMutex;

@@ -2,8 +2,12 @@
 
 #include "foundation/logging/ConsoleLog.h"
 
+#include <QScopedValueRollback>
+
 namespace ostrel::Log {
 namespace {
+
+thread_local std::optional<std::source_location> origin;
 
 std::function<Loggers()>& LoggerSource()
 {
@@ -25,8 +29,15 @@ void SetLoggerSource(std::function<Loggers()> source)
     LoggerSource() = std::move(source);
 }
 
-void Write(Level level, const QString& format, FormatArgs args)
+std::optional<std::source_location> CurrentOrigin()
 {
+    return origin;
+}
+
+void Write(Level level, const Message& message, FormatArgs args)
+{
+    const QScopedValueRollback call(origin, std::optional(origin.value_or(message.origin)));
+    const QString& format = message.format;
     for (const auto& logger : loggers()) {
         switch (level) {
         case Level::Once: logger->Once(format, args); break;
@@ -42,10 +53,11 @@ void Write(Level level, const QString& format, FormatArgs args)
     }
 }
 
-void WriteException(const Failure& failure, const QString& format, FormatArgs args)
+void WriteException(const Failure& failure, const Message& message, FormatArgs args)
 {
+    const QScopedValueRollback call(origin, std::optional(origin.value_or(message.origin)));
     for (const auto& logger : loggers())
-        logger->Exception(failure, format, args);
+        logger->Exception(failure, message.format, args);
 }
 
 } // namespace ostrel::Log

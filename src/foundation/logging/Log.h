@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace ostrel {
@@ -32,22 +33,38 @@ struct DiagnosticException : Failure
 
 enum class Level { Once, Verbose, Info, Quorth, Warning, Editor, Error, Debug, Multiplayer };
 
-void Write(Level level, const QString& format, FormatArgs args);
-void WriteException(const Failure& failure, const QString& format, FormatArgs args);
+/// A format text that knows where it was written.
+struct Message
+{
+    template <std::convertible_to<QString> Text>
+    Message(const Text& format, std::source_location origin = std::source_location::current())
+        : format(format), origin(origin)
+    {}
+
+    QString format;
+    std::source_location origin;
+};
+
+void Write(Level level, const Message& message, FormatArgs args);
+void WriteException(const Failure& failure, const Message& message, FormatArgs args);
+
+/// Where the outermost log call that is running on this thread was made; none outside such a call.
+std::optional<std::source_location> CurrentOrigin();
 
 /// One level of the log, called like a function: `Log::Info("Saved {0}", name)` or `Log::Info(object)`.
 struct Channel
 {
     template <class... Args>
-    void operator()(const QString& format, const Args&... args) const
+    void operator()(const Message& format, const Args&... args) const
     {
         Write(level, format, {FormatArg(args)...});
     }
 
     template <class T>
-    void operator()(const T& object) const requires(!std::convertible_to<T, QString>)
+    void operator()(const T& object, std::source_location origin = std::source_location::current()) const
+        requires(!std::convertible_to<T, QString>)
     {
-        Write(objectLevel, QStringLiteral("{0}"), {FormatArg(object)});
+        Write(objectLevel, {"{0}", origin}, {FormatArg(object)});
     }
 
     Level level;
@@ -67,14 +84,14 @@ inline constexpr Channel Debug{Level::Debug};
 inline constexpr Channel Multiplayer{Level::Multiplayer};
 
 template <class... Args>
-void Exception(const Failure& failure, const QString& format, const Args&... args)
+void Exception(const Failure& failure, const Message& format, const Args&... args)
 {
     WriteException(failure, format, {FormatArg(args)...});
 }
 
-inline void Exception(const QString& message)
+inline void Exception(const Message& message)
 {
-    WriteException(DiagnosticException(message), message, {});
+    WriteException(DiagnosticException(message.format), message, {});
 }
 
 } // namespace ostrel::Log

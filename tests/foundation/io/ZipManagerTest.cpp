@@ -1,0 +1,127 @@
+#include "foundation/io/ZipManager.h"
+
+#include "support/ConsoleCapture.h"
+#include "support/Files.h"
+#include "support/Processes.h"
+
+#include <QTemporaryDir>
+
+namespace ostrel {
+namespace {
+
+class ZipManagerTest : public testing::Test
+{
+protected:
+    ZipManagerTest()
+    {
+        WriteFile(Path("S/a.json"), content);
+        WriteFile(Path("S/images/größe 地図.png"), "picture");
+        QDir().mkpath(Path("S/empty"));
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    void Zip(const QStringList& items) { RunTool("zip", QStringList{"-qry", archive} + items, Path("S")); }
+    Error Extract() { return ZipManager::DecompressZipArchive(archive, Path("out")); }
+
+    void ExpectExtracted(const QString& root)
+    {
+        ASSERT_EQ(Extract(), Error::none);
+        EXPECT_EQ(ReadFile(Path(root + "/a.json")), content);
+        EXPECT_EQ(ReadFile(Path(root + "/images/größe 地図.png")), "picture");
+        EXPECT_TRUE(QDir(Path(root + "/empty")).exists());
+    }
+
+    const QByteArray content = QByteArray("{\"key\":1}").repeated(20'000);
+    QTemporaryDir folder;
+    const QString archive = Path("test.zip");
+};
+
+TEST_F(ZipManagerTest, OurArchivePassesUnzipAndReadsBack)
+{
+    for (const bool includeFolder : {false, true}) {
+        QFile::remove(archive);
+        ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/"), archive, includeFolder));
+        RunTool("unzip", {"-t", archive});
+        EXPECT_LT(QFileInfo(archive).size(), content.size() / 10);
+        ExpectExtracted(includeFolder ? "out/S" : "out");
+    }
+}
+
+TEST_F(ZipManagerTest, ExtractsAnArchiveMadeByZip)
+{
+    Zip({"."});
+    ExpectExtracted("out");
+}
+
+TEST_F(ZipManagerTest, AnEmptyFolderMakesAnEmptyArchive)
+{
+    ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/empty"), archive, false));
+    EXPECT_EQ(Extract(), Error::none);
+}
+
+TEST_F(ZipManagerTest, AFailedPackingLeavesNoArchiveAndSparesAnExistingFile)
+{
+    const ConsoleCapture console;
+    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("missing"), archive, false));
+    EXPECT_FALSE(QFile::exists(archive));
+
+    WriteFile(archive, "mine");
+    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("S"), archive, false));
+    EXPECT_EQ(ReadFile(archive), "mine");
+    EXPECT_EQ(console.Count("Failed to create the zip archive from"), 2);
+}
+
+TEST_F(ZipManagerTest, RefusesEntriesThatLeaveTheDestination)
+{
+    WriteFile(Path("S/xx/evil"), "x");
+    Zip({"a.json", "xx/evil"});
+    const QByteArray harmless = ReadFile(archive);
+    for (const char* name : {"../evil", "..\\evil", "/x/evil", "C:/evil"}) {
+        WriteFile(archive, QByteArray(harmless).replace("xx/evil", name));
+        EXPECT_TRUE(Extract().GetLocalisedError().contains("leads out")) << name;
+        EXPECT_FALSE(QFile::exists(Path("out")) || QFile::exists(Path("evil"))) << name;
+    }
+}
+
+TEST_F(ZipManagerTest, RefusesLinksInTheArchiveAndInTheDestination)
+{
+    QFile::link(Path("S"), Path("S/link"));
+    Zip({"link"});
+    EXPECT_TRUE(Extract().HasError());
+
+    QFile::remove(archive);
+    Zip({"images"});
+    QDir().mkpath(Path("out"));
+    QFile::link(Path("S/empty"), Path("out/images"));
+    EXPECT_TRUE(Extract().HasError());
+    EXPECT_TRUE(QDir(Path("S/empty")).isEmpty());
+}
+
+TEST_F(ZipManagerTest, RefusesDamagedAndOversizedArchives)
+{
+    Zip({"a.json"});
+    const QByteArray sound = ReadFile(archive);
+    const qsizetype directory = sound.lastIndexOf("PK\1\2");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"cut off", sound.first(sound.size() / 2)},
+        {"wrong checksum", QByteArray(sound).replace(directory + 16, 4, "abcd")},
+        {"two gigabytes", QByteArray(sound).replace(directory + 27, 1, "\x7F")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        WriteFile(archive, bytes);
+        EXPECT_TRUE(Extract().HasError()) << what;
+        EXPECT_FALSE(QFile::exists(Path("out"))) << what;
+    }
+}
+
+TEST_F(ZipManagerTest, NeverReplacesAFile)
+{
+    Zip({"images", "a.json"});
+    WriteFile(Path("out/a.json"), "mine");
+    EXPECT_TRUE(Extract().HasError());
+    EXPECT_EQ(ReadFile(Path("out/a.json")), "mine");
+    EXPECT_FALSE(QFile::exists(Path("out/images")));
+}
+
+} // namespace
+} // namespace ostrel
