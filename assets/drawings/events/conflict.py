@@ -16,8 +16,8 @@ from resources.svg import at, ellipse, glow, line, path, rect
 def armour():
     return [
         land(NOON, 150, 3, sun(60, 50, 22), 60),
-        tank(56, 160, 0.5, "#8f8455"),
-        cloud(26, 226, 1.6, "#f1d9a8"),
+        tank(206, 152, 0.45, "#8f8455"),
+        ellipse(30, 218, 56, 30, glow("#f7e3b8", 0.9)),
         tank(122, 238, 1.8),
         rock(232, 250, 0.8, BROWN),
     ]
@@ -56,7 +56,7 @@ def surveillance():
 
 def airlift():
     return [
-        land(DAWN, 196, 2, sun(204, 132, 24), 96),
+        land(DAWN, 196, 2, sun(222, 30, 14), 96),
         helicopter(46, 136, 0.45, SLATE, turn=6),
         line("M142 110Q138 170 144 226", STEEL, 1.6),
         helicopter(142, 92, 1.7, turn=4),

@@ -62,7 +62,7 @@ def unflag():
     """The flag of the mission: a dove under three stars."""
     cloth = "M52 44C100 22 140 66 226 40V148C140 174 100 130 52 152Z"
     return [
-        land(DRY._replace(zenith="#8cc6d9"), 212, 3, [cloud(214, 186, 0.9), cloud(20, 110, 0.8)], 54),
+        land(DRY._replace(zenith="#8cc6d9"), 212, 3, [cloud(222, 26, 0.6), cloud(14, 110, 0.7)], 54),
         path(cloth, gradient(TEAL, lighter(TEAL, 0.14), darker(TEAL, 0.16), lighter(TEAL, 0.06), across=True)),
         line("M54 143C100 121 140 165 225 139", PAPER, 4, stroke_linecap="butt"),
         glyph("dove", 128, 94, 76, PAPER),
