@@ -4,15 +4,17 @@
 #include "foundation/logging/Log.h"
 #include "platform/json/Json.h"
 
-// The file's keys begin with an underscore.
-#define STORED(name) DeclareField<PublishItem, &PublishItem::name>("_" #name)
-
 namespace ostrel {
 
 const FieldTable<PublishItem>& PublishItem::Fields()
 {
-    static const FieldTable<PublishItem> fields{STORED(visibility), STORED(publishId), STORED(ostrelPublishId),
-                                                STORED(hasPublished), STORED(localTicksLastPublished)};
+    static const FieldTable<PublishItem> fields{
+        DeclareField<PublishItem, &PublishItem::visibility>("_visibility"),
+        DeclareField<PublishItem, &PublishItem::publishId>("_publishId"),
+        DeclareField<PublishItem, &PublishItem::ostrelPublishId>("_ostrelPublishId"),
+        DeclareField<PublishItem, &PublishItem::hasPublished>("_hasPublished"),
+        DeclareField<PublishItem, &PublishItem::localTicksLastPublished>("_localTicksLastPublished"),
+    };
     return fields;
 }
 

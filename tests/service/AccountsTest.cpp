@@ -1,0 +1,126 @@
+#include "service/ServiceTest.h"
+
+namespace ostrel {
+namespace {
+
+using testing::HasSubstr;
+using ServiceAccounts = ServiceTest;
+
+TEST_F(ServiceAccounts, RefuseFaultyAndRepeatedSignUps)
+{
+    SignIn();
+    const struct
+    {
+        QString email, username, password, complaint;
+    } cases[] = {
+        {"nobody", "second", password, "valid email"},
+        {"", "second", password, "valid email"},
+        {"a@example.org\r\nBcc: b", "second", password, "valid email"},
+        {"second@example.org", "", password, "user name"},
+        {"second@example.org", "second", "short", "8 to 32"},
+        {"FIRST@example.org", "second", password, "already an account"},
+        {"second@example.org", "First", password, "already taken"},
+    };
+    for (const auto& c : cases) {
+        const HttpReply reply =
+            Post("/account/register", {{"email", c.email}, {"username", c.username}, {"password", c.password}});
+        EXPECT_THAT(ErrorOf(reply).toStdString(), HasSubstr(c.complaint.toStdString()));
+    }
+}
+
+TEST_F(ServiceAccounts, RefuseASignInWithStatus400)
+{
+    SignIn();
+    for (const HttpReply& reply : {LogIn(email, "wrong horse"), LogIn("other@example.org", password),
+                                   LogIn("' OR 1=1 --", password), Post("/account/login", {{"token", ""}})}) {
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_FALSE(JsonOf(reply).contains("sid"));
+    }
+}
+
+TEST_F(ServiceAccounts, OpenOnlyAfterALinkThatWorksOnce)
+{
+    Post("/account/register", {{"email", email}, {"username", "first"}, {"password", password}});
+    EXPECT_EQ(LogIn(email, password).status, 400);
+
+    EXPECT_TRUE(IsOk(Post("/account/reconfirm?email=" + EscapeUrl(email))));
+    EXPECT_EQ(service.MailsTo(email).size(), 2);
+    const QString link = service.LastLinkTo(email);
+    EXPECT_EQ(ErrorOf(Post("/account/login", {{"token", link.section('=', 1)}})), "Bad session token");
+
+    EXPECT_TRUE(service.FollowLink(link));
+    EXPECT_FALSE(service.FollowLink(link));
+    EXPECT_TRUE(IsOk(LogIn(email, password)));
+}
+
+TEST_F(ServiceAccounts, ResetThePasswordAndEndTheSessions)
+{
+    const QString session = SignIn();
+    EXPECT_EQ(Get("/account/forgot?email=unknown%40example.org").status, 200);
+    EXPECT_EQ(Get("/account/forgot?email=" + EscapeUrl(email)).status, 200);
+    const QString link = service.LastLinkTo(email);
+
+    EXPECT_FALSE(service.FollowLink(link, "short"));
+    EXPECT_TRUE(service.FollowLink(link, "battery staple"));
+    EXPECT_FALSE(service.FollowLink(link, "a third one!"));
+
+    EXPECT_FALSE(IsOk(LogIn(email, password)));
+    EXPECT_TRUE(IsOk(LogIn(email, "battery staple")));
+    EXPECT_EQ(ErrorOf(Post("/account/login", {{"token", session}})), "Bad session token");
+}
+
+TEST_F(ServiceAccounts, AreErasedByThePagesButtonAndNotByItsOpening)
+{
+    ASSERT_TRUE(IsOk(Post("/account/erasure/erase?sid=" + SignIn())));
+    const QString link = service.LastLinkTo(email);
+
+    Send(HttpRequest::Get(link));
+    EXPECT_TRUE(IsOk(LogIn(email, password)));
+    EXPECT_TRUE(service.FollowLink(link));
+    EXPECT_FALSE(IsOk(LogIn(email, password)));
+    EXPECT_FALSE(service.FollowLink(link));
+}
+
+TEST_F(ServiceAccounts, OutliveARestartWithoutASecretOnDisk)
+{
+    const QString session = SignIn();
+    service.Stop();
+    for (const QByteArray& content : ReadTree(service.DataPath())) {
+        EXPECT_FALSE(content.contains(password));
+        EXPECT_FALSE(content.contains(session.toUtf8()));
+    }
+    EXPECT_FALSE(QFile::permissions(service.DataPath() + "/key.pem") & (QFile::ReadGroup | QFile::ReadOther));
+
+    service.Start();
+    EXPECT_TRUE(IsOk(Post("/account/login", {{"token", session}})));
+}
+
+TEST_F(ServiceAccounts, AnswerADeadSessionAlikeEverywhere)
+{
+    const QString session = SignIn();
+    ASSERT_TRUE(IsOk(Post("/account/logout?sid=" + session)));
+
+    for (const HttpReply& reply :
+         {Post("/account/logout?sid=" + session), Post("/account/erasure/erase?sid=" + session),
+          Post("/scenarios?sid=" + session), Post("/scenarios_download?id=1", {{"sid", session}}),
+          Send(HttpRequest::Delete(service.Url() + "/scenarios?id=1&sid=" + session))}) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(ErrorOf(reply), "Bad session token");
+    }
+}
+
+TEST_F(ServiceTest, RefusesFaultyOptionsAndAPortThatIsTaken)
+{
+    const auto exitCodeOf = [&](const QStringList& options) {
+        return QProcess::execute(OSTREL_BIN_DIR "/scenario-service",
+                                 QStringList{"--data-dir", service.DataPath()} + options);
+    };
+    EXPECT_EQ(exitCodeOf({"--help"}), 0);
+    EXPECT_EQ(exitCodeOf({"--port"}), 2);
+    EXPECT_EQ(exitCodeOf({"--port=70000"}), 2);
+    EXPECT_EQ(exitCodeOf({"--unknown"}), 2);
+    EXPECT_EQ(exitCodeOf({"--port", service.Url().section(':', -1)}), 1);
+}
+
+} // namespace
+} // namespace ostrel

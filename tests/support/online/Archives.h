@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace ostrel {
+
+/// Contents by relative path.
+using FileTree = QMap<QString, QByteArray>;
+
+/// A zip archive with exactly these names, however hostile they are.
+QByteArray ZipOf(const FileTree& files);
+
+void WriteTree(const QString& folder, const FileTree& files);
+/// All files below a folder; none if it is missing.
+FileTree ReadTree(const QString& folder);
+
+} // namespace ostrel
