@@ -124,9 +124,8 @@ void MeshPainter::Paint(QPainter& painter, Color color, Color tint) const
 QBrush MeshPainter::ShadedBrush(const QPainter& painter, Color tint) const
 {
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF visible = toDevice.mapRect(painter.combinedTransform().inverted().mapRect(QRectF(painter.viewport())));
-    const QRectF device(QPointF(), QSizeF(painter.device()->width(), painter.device()->height()));
-    const QRect pixels = toDevice.mapRect(shape.boundingRect()).intersected(visible.united(device)).toAlignedRect();
+    const QRectF visible = painter.worldTransform().inverted().mapRect(QRectF(painter.window()));
+    const QRect pixels = toDevice.mapRect(shape.boundingRect().intersected(visible)).toAlignedRect();
     const QTransform toImage = toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y());
 
     QImage image(pixels.size(), QImage::Format_ARGB32);
