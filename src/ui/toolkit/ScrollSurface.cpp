@@ -20,6 +20,7 @@ ScrollSurface::ScrollSurface(QWidget* parent)
     : QWidget(parent), scrollbar(new QScrollBar(Qt::Vertical, this)), dragScroller(new DragScroller(*this))
 {
     TabOrder::Install();
+    qApp->installEventFilter(this);
     setFocusPolicy(Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scrollbar->setSingleStep(lineStep);
@@ -102,6 +103,17 @@ bool ScrollSurface::event(QEvent* event)
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         Arrange();
     return QWidget::event(event);
+}
+
+bool ScrollSurface::eventFilter(QObject* receiver, QEvent* event)
+{
+    // Whoever types into a field that has been scrolled away gets to see it again.
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+        const auto* field = qobject_cast<QWidget*>(receiver);
+        if (isAncestorOf(field) && field->testAttribute(Qt::WA_InputMethodEnabled))
+            Reveal(*field);
+    }
+    return false;
 }
 
 bool ScrollSurface::focusNextPrevChild(bool next)
