@@ -114,6 +114,9 @@ ErrorOr<CSVRows> CSVRows::ParseCSVString(const QString& csv, int beginRowIndex, 
     rows.text = csv;
     rows.width = CountCSVValues(csv);
 
+    if (numRows == noLimit)
+        rows.cells.reserve(std::ranges::count(csv, quote) / 2);
+
     Parser parser(rows);
     for (int skipped = 0; skipped < beginRowIndex && !parser.AtEnd(); ++skipped)
         parser.SkipLine();
