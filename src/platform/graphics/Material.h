@@ -5,6 +5,7 @@
 #include "platform/resources/Sprite.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <variant>
 
@@ -34,6 +35,16 @@ public:
     void SetVector(const QString& property, Vector4 value) { properties.insert(property, value); }
     void SetTexture(const QString& property, const Sprite& value) { properties.insert(property, value); }
 
+    /// Keywords switch parts of a painter on.
+    bool IsKeywordEnabled(const QString& keyword) const { return keywords.contains(keyword); }
+    void SetKeyword(const QString& keyword, bool isEnabled)
+    {
+        if (isEnabled)
+            keywords.insert(keyword);
+        else
+            keywords.remove(keyword);
+    }
+
     QString name;
     QString shader;
 
@@ -47,6 +58,7 @@ private:
     }
 
     QHash<QString, std::variant<float, Color, Vector4, Sprite>> properties;
+    QSet<QString> keywords;
 };
 
 } // namespace ostrel

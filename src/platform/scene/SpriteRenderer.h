@@ -6,7 +6,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace ostrel {
+
+class Material;
 
 /// A scene object that stands for a picture outside the widgets. Its children are its components.
 class SpriteRenderer : public QObject
@@ -18,6 +22,8 @@ public:
     Color color{1, 1, 1};
     /// A negative factor mirrors the picture.
     Vector3 localScale{1, 1, 1};
+    std::shared_ptr<Material> material;
+    bool enabled = true;
 };
 
 } // namespace ostrel

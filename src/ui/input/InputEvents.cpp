@@ -17,7 +17,8 @@ constexpr qreal referenceDpi = 160;
 void ScaleDragThreshold(const QScreen& screen)
 {
     static const int threshold = QApplication::startDragDistance();
-    QApplication::setStartDragDistance(std::max(threshold, int(screen.physicalDotsPerInch() * threshold / referenceDpi)));
+    QApplication::setStartDragDistance(
+        std::max(threshold, int(screen.physicalDotsPerInch() * threshold / referenceDpi)));
 }
 
 /// 1 for the last child, and for an object without a parent.
@@ -71,8 +72,9 @@ bool InputEvents::Remove(const IEventHandler& handler)
 void InputEvents::SwapHandler(IEventHandler& current, IEventHandler& successor, bool simulateTouchBegin)
 {
     if (swap)
-        Log::Debug("Assigning a swap handler '{0}', when a swap handler '{1}' was already enqueued. Ignoring the first one.",
-                   successor, swap->successor);
+        Log::Debug(
+            "Assigning a swap handler '{0}', when a swap handler '{1}' was already enqueued. Ignoring the first one.",
+            successor, swap->successor);
     swap = Swap{current, successor, simulateTouchBegin};
 }
 

@@ -34,7 +34,7 @@ struct FirstResponder
 ///
 /// A new touch is offered in turn to the GUI, the 2D colliders of UI elements, those of the world, the main camera's
 /// ray and the lurkers. The first to claim it owns the finger until it lifts, and those who observed it on the way
-/// follow it too. Widgets get their mouse events as ever, but nothing of a touch that a handler has claimed.
+/// follow it too. Widgets work as ever, but do not see the press or touch that a handler has claimed.
 ///
 /// To make something touchable, mark the widget it is drawn in with `InputEventsIgnoreGraphicRaycast`, and give its
 /// object an `EventHandler` and a `Collider2D`.
@@ -108,7 +108,8 @@ private:
     Pairs::iterator FindClaim(const IEventHandler& handler);
     QWidget* WidgetAt(Vector2 position) const;
 
-    void RunBeginChain(TouchEvent& event);
+    /// Whether the touch was claimed.
+    bool RunBeginChain(TouchEvent& event);
     Outcome Offer(IEventHandler& handler, const TouchEvent& event);
     Outcome OfferToGui(const TouchEvent& event);
     Outcome OfferToUiColliders(const TouchEvent& event);

@@ -38,8 +38,7 @@ bool InputEvents::Dispatch(const std::vector<Touch>& touches)
             pointers[touch.fingerId] = {touch.fingerId, touch.position, WidgetAt(touch.position)};
             TouchEvent event(*this, touch, touch.phase);
             if (touch.phase == TouchPhase::Began) {
-                RunBeginChain(event);
-                isNewTouchClaimed = std::ranges::count(claimee, touch.fingerId, &Pair::finger) > 0;
+                isNewTouchClaimed = RunBeginChain(event) && !event.isOverGui;
             } else {
                 NotifyListeners(claimee, event);
                 NotifyListeners(observers, event);
@@ -115,17 +114,18 @@ void InputEvents::Record(const Touch& touch)
         cache[touch.fingerId] = touch;
 }
 
-void InputEvents::RunBeginChain(TouchEvent& event)
+bool InputEvents::RunBeginChain(TouchEvent& event)
 {
     ++event.ignores;
-    for (const auto stage : {&InputEvents::OfferToGui, &InputEvents::OfferToUiColliders,
-                             &InputEvents::OfferToWorldColliders, &InputEvents::OfferAlongRay,
-                             &InputEvents::OfferToLurkers}) {
+    for (const auto stage :
+         {&InputEvents::OfferToGui, &InputEvents::OfferToUiColliders, &InputEvents::OfferToWorldColliders,
+          &InputEvents::OfferAlongRay, &InputEvents::OfferToLurkers}) {
         const Outcome outcome = std::invoke(stage, this, event);
         if (outcome == Outcome::Claim)
-            return;
+            return true;
         ++(outcome == Outcome::Observed ? event.observations : event.ignores);
     }
+    return false;
 }
 
 InputEvents::Outcome InputEvents::Offer(IEventHandler& handler, const TouchEvent& event)

@@ -43,8 +43,7 @@ bool TouchSource::eventFilter(QObject* receiver, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
         const QPointer<QObject> survivor = receiver;
-        FollowMouse(*receiver, static_cast<QMouseEvent&>(*event));
-        return !survivor;
+        return FollowMouse(*receiver, static_cast<QMouseEvent&>(*event)) || !survivor;
     }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -59,11 +58,11 @@ bool TouchSource::eventFilter(QObject* receiver, QEvent* event)
 }
 
 /// One event passes by several times, for the window and for each widget that lets it go; only the first has an effect.
-void TouchSource::FollowMouse(QObject& receiver, const QMouseEvent& event)
+bool TouchSource::FollowMouse(QObject& receiver, const QMouseEvent& event)
 {
     const auto* widget = qobject_cast<QWidget*>(&receiver);
     if (IsFromTouchScreen(event) || (widget ? widget->window() != &window : &receiver != window.windowHandle()))
-        return;
+        return false;
 
     const QPointF position = widget ? widget->mapTo(&window, event.position()) : event.position();
     if (fingers.contains(mouseKey)) {
@@ -72,21 +71,24 @@ void TouchSource::FollowMouse(QObject& receiver, const QMouseEvent& event)
             End(mouseKey, event.button() == Qt::LeftButton ? TouchPhase::Ended : TouchPhase::Canceled);
     } else if (widget && event.button() == Qt::LeftButton && event.type() != QEvent::MouseButtonRelease) {
         // A press that reaches no widget was used up in closing a menu.
-        Begin(mouseKey, position);
+        return Begin(mouseKey, position);
     }
+    return false;
 }
 
 void TouchSource::FollowTouches(QTouchEvent& event)
 {
     if (event.type() == QEvent::TouchBegin || event.type() == QEvent::TouchCancel)
-        for (auto finger = fingers.upper_bound(mouseKey); finger != fingers.end(); finger = fingers.upper_bound(mouseKey))
+        for (auto finger = fingers.upper_bound(mouseKey); finger != fingers.end();
+             finger = fingers.upper_bound(mouseKey))
             End(finger->first, TouchPhase::Canceled);
 
     bool isTaken = false;
     for (const QEventPoint& point : event.points()) {
         if (point.state() == QEventPoint::Pressed && event.type() != QEvent::TouchCancel)
             isTaken |= Begin(point.id(), point.scenePosition());
-        Move(point.id(), point.scenePosition());
+        if (point.state() != QEventPoint::Stationary)
+            Move(point.id(), point.scenePosition());
         if (point.state() == QEventPoint::Released)
             End(point.id(), TouchPhase::Ended);
     }

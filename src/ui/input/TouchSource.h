@@ -27,7 +27,8 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    void FollowMouse(QObject& receiver, const QMouseEvent& event);
+    /// Whether it was a press that the listener took.
+    bool FollowMouse(QObject& receiver, const QMouseEvent& event);
     void FollowTouches(QTouchEvent& event);
     bool Begin(int key, QPointF position);
     void Move(int key, QPointF position);

@@ -18,7 +18,8 @@ AnimatorHelper::AnimatorHelper(Animator* animator, QString defaultState, bool an
     }
 }
 
-AnimatorHelper::AnimatorHelper(const QString& path, QObject& parent, Vector3 localPosition, QString defaultState, bool pause)
+AnimatorHelper::AnimatorHelper(const QString& path, QObject& parent, Vector3 localPosition, QString defaultState,
+                               bool pause)
     : AnimatorHelper(Animator::Instantiate(path, parent), std::move(defaultState), pause, false)
 {
     if (animator)
@@ -49,8 +50,9 @@ void AnimatorHelper::Loop(const QString& state, int numRepetitions)
 void AnimatorHelper::BeginAnimation(const QString& state, bool)
 {
     if (mustDestroy)
-        return Log::Warning("BeginAnimation('{0}') invoked, while mustDestroy = true. Current animation: '{1}'. Not playing new animation.",
-                            state, currentState);
+        return Log::Warning(
+            "BeginAnimation('{0}') invoked, while mustDestroy = true. Current animation: '{1}'. Not playing new animation.",
+            state, currentState);
     const bool interrupts = !currentState.isEmpty() && currentState != state && !hasFinishedCurrentState;
     if (!animator || (interrupts && !FastForwardFor(state)))
         return;
@@ -104,8 +106,9 @@ bool AnimatorHelper::FastForwardFor(const QString& state)
     animator->Play(currentState, 1);
     FinishCurrentState();
     if (mustDestroy)
-        Log::Info("OnStateFinished('{0}') suggested AnimatorHelper must stop. Not playing the next animation '{1}'. This is highly experimental.",
-                  currentState, state);
+        Log::Info(
+            "OnStateFinished('{0}') suggested AnimatorHelper must stop. Not playing the next animation '{1}'. This is highly experimental.",
+            currentState, state);
     return animator && !mustDestroy;
 }
 
@@ -117,7 +120,8 @@ void AnimatorHelper::FinishCurrentState()
         for (const Event& listener : std::vector(OnStateFinished))
             listener(*this, state);
     } catch (const std::exception& failure) {
-        Log::Error("AnimatorHelper.OnStateFinished('{0}') - exception: {1}", Utils::GetSceneObjectPath(animator), failure.what());
+        Log::Error("AnimatorHelper.OnStateFinished('{0}') - exception: {1}", Utils::GetSceneObjectPath(animator),
+                   failure.what());
     }
 }
 
@@ -134,7 +138,8 @@ bool AnimatorHelper::Step()
     if (!animator)
         return false;
     if (!Scene::IsActiveSelf(*animator)) {
-        Log::Verbose("Playing animator {0} but it's not enabled. Halting coroutine.", Utils::GetSceneObjectPath(animator));
+        Log::Verbose("Playing animator {0} but it's not enabled. Halting coroutine.",
+                     Utils::GetSceneObjectPath(animator));
         return false;
     }
     FollowSimulation();

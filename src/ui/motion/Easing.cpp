@@ -17,7 +17,9 @@ float Elastic(float t)
 float Bounce(float t)
 {
     constexpr float span = 2.75f;
-    const auto hop = [t](float middle, float turn) { return span * span * (t - middle / span) * (t - middle / span) + turn; };
+    const auto hop = [t](float middle, float turn) {
+        return span * span * (t - middle / span) * (t - middle / span) + turn;
+    };
     if (t < 1 / span)
         return hop(0, 0);
     if (t < 2 / span)

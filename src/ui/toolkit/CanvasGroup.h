@@ -13,6 +13,7 @@ public:
     /// The widget's group, which is made when it is first asked for.
     static CanvasGroup& Of(QWidget& widget);
 
+    QWidget& Widget() const { return widget; }
     float Alpha() const { return static_cast<float>(opacity()); }
     void SetAlpha(float alpha);
     void SetInteractable(bool isInteractable);

@@ -1,5 +1,6 @@
 #include "ui/toolkit/Image.h"
 
+#include "platform/graphics/Material.h"
 #include "ui/theme/Painting.h"
 #include "ui/theme/Theme.h"
 
@@ -49,6 +50,18 @@ QColor Image::Tint() const
     return tint.value_or(palette().color(QPalette::WindowText));
 }
 
+void Image::SetMaterial(std::shared_ptr<Material> value)
+{
+    material = std::move(value);
+    update();
+}
+
+void Image::SetDrawn(bool value)
+{
+    isDrawn = value;
+    update();
+}
+
 void Image::SetFit(Fit value)
 {
     fit = value;
@@ -74,9 +87,15 @@ QSize Image::sizeHint() const
     return {Theme::largeIconSize, Theme::largeIconSize};
 }
 
+QRect Image::Place(const Sprite& picture, const QRect& room) const
+{
+    const QSize size = picture.Size().scaled(room.size(), AspectModeOf(fit));
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
-    if (!sprite)
+    if (!sprite || !isDrawn)
         return;
     QPainter painter(this);
     if (tint && !isEnabled())
@@ -84,9 +103,9 @@ void Image::paintEvent(QPaintEvent*)
     Theme::PaintPanel(painter, rect(), cornerRadius, plate);
 
     const QRect room = contentsRect().adjusted(platePadding, platePadding, -platePadding, -platePadding);
-    const QSize size = sprite.Size().scaled(room.size(), AspectModeOf(fit));
-    const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room);
-    const QPixmap pixmap = sprite.Pixmap(size * devicePixelRatioF(), Tint());
+    const QRect target = Place(sprite, room);
+    const QColor color = material ? (Color(Tint()) * material->GetColor()).ToQColor() : Tint();
+    const QPixmap pixmap = sprite.Pixmap(target.size() * devicePixelRatioF(), color);
     if (pixmap.isNull())
         return;
 

@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace ostrel {
+
+class Material;
 
 /// Shows a sprite, sharp at any scale. Without one it shows nothing.
 class Image : public QWidget
@@ -27,6 +30,13 @@ public:
     void SetTint(const QColor& value);
     QColor Tint() const;
 
+    /// Its colour multiplies the tint.
+    const std::shared_ptr<Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Material> value);
+    /// An image that is not drawn keeps its place and shows its children.
+    bool IsDrawn() const { return isDrawn; }
+    void SetDrawn(bool value);
+
     void SetFit(Fit value);
     /// Rounds the picture's corners and those of its plate.
     void SetCornerRadius(int value);
@@ -40,11 +50,15 @@ signals:
     void SpriteChanged();
 
 protected:
+    /// Where a picture goes in the room.
+    QRect Place(const Sprite& picture, const QRect& room) const;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Sprite sprite;
     std::optional<QColor> tint = QColor(Qt::white);
+    std::shared_ptr<Material> material;
+    bool isDrawn = true;
     Fit fit = Fit::Contain;
     int cornerRadius = 0;
     QColor plate = Qt::transparent;

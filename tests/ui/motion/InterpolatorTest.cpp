@@ -20,9 +20,15 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints)
 {
     using enum EasingMode;
     const std::tuple<EasingMode, float, float> points[] = {
-        {EaseIn2, 0.5f, 0.25f}, {EaseIn5, 0.5f, 0.03125f}, {EaseOutElastic, 0, 0}, {EaseOutElastic, 1, 1.00048828125f},
-        {EaseOutBounce, 1.5f / 2.75f, 0.75f}, {EaseOutBounce, 2.25f / 2.75f, 0.9375f}, {EaseOutBounce, 1, 1},
-        {Wave, 0.375f, 0.5f}, {Wave, 0.9f, 1},
+        {EaseIn2, 0.5f, 0.25f},
+        {EaseIn5, 0.5f, 0.03125f},
+        {EaseOutElastic, 0, 0},
+        {EaseOutElastic, 1, 1.00048828125f},
+        {EaseOutBounce, 1.5f / 2.75f, 0.75f},
+        {EaseOutBounce, 2.25f / 2.75f, 0.9375f},
+        {EaseOutBounce, 1, 1},
+        {Wave, 0.375f, 0.5f},
+        {Wave, 0.9f, 1},
     };
     for (const auto& [mode, t, eased] : points)
         EXPECT_NEAR(Ease(mode, t), eased, 1e-5) << qPrintable(NameOf(mode)) << " at " << t;

@@ -31,9 +31,15 @@ TEST_F(FieldCaret, KeysMoveByCharacterWordAndLine)
         int to;
     };
     const Move moves[] = {
-        {0, Qt::Key_Right, Qt::ControlModifier, 4}, {4, Qt::Key_Left, Qt::ControlModifier, 0},
-        {1, Qt::Key_Left, Qt::ControlModifier, 0}, {6, Qt::Key_Down, {}, 10}, {9, Qt::Key_Up, {}, 1},
-        {2, Qt::Key_Up, {}, 0}, {11, Qt::Key_Down, {}, 13}, {11, Qt::Key_Right, {}, 13}, {13, Qt::Key_Left, {}, 11},
+        {0, Qt::Key_Right, Qt::ControlModifier, 4},
+        {4, Qt::Key_Left, Qt::ControlModifier, 0},
+        {1, Qt::Key_Left, Qt::ControlModifier, 0},
+        {6, Qt::Key_Down, {}, 10},
+        {9, Qt::Key_Up, {}, 1},
+        {2, Qt::Key_Up, {}, 0},
+        {11, Qt::Key_Down, {}, 13},
+        {11, Qt::Key_Right, {}, 13},
+        {13, Qt::Key_Left, {}, 11},
     };
     UseSeveralLines();
     for (const Move& move : moves) {
