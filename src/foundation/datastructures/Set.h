@@ -33,12 +33,15 @@ public:
         bool Equals(const T& x, const T& y) const { return compare ? compare(x, y) : x == y; }
         static std::size_t GetHashCode(const T& item) { return Hash()(item); }
 
-        bool operator()(const T& x, const T& y) const
-        {
-            return (!compare || GetHashCode(x) == GetHashCode(y)) && Equals(x, y);
-        }
+        bool operator()(const T& x, const T& y) const { return compare ? CompareWithinHash(x, y) : x == y; }
 
     private:
+        // Out of line, so that a lookup without a comparer stays small enough to be inlined.
+        [[gnu::noinline, gnu::cold]] bool CompareWithinHash(const T& x, const T& y) const
+        {
+            return GetHashCode(x) == GetHashCode(y) && compare(x, y);
+        }
+
         std::function<bool(const T&, const T&)> compare;
     };
 
