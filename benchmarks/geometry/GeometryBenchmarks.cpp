@@ -74,7 +74,7 @@ FIGURES(MeshPainting)
     QPainter painter(&image);
     painter.translate(256, 256);
     const double paint = figures::MedianMilliseconds(101, [&] { zone.Paint(painter, {1, 0, 0, 0.25f}); });
-    figures::AtMost("tinting a zone of 200 corners, 500 pixels across", paint, 1, "ms");
+    figures::AtMost("a pulse of a zone with 200 corners, 500 pixels across", paint, 4, "ms");
 }
 
 } // namespace

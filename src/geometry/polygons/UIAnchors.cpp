@@ -1,5 +1,7 @@
 #include "geometry/polygons/UIAnchors.h"
 
+#include "platform/scene/Transform.h"
+
 namespace ostrel {
 
 UIAnchors::UIAnchors(const Rect& rect, const Transform& transform)
@@ -7,6 +9,8 @@ UIAnchors::UIAnchors(const Rect& rect, const Transform& transform)
       bottom(transform({rect.Center().x, rect.y})), left(transform({rect.x, rect.Center().y})),
       center(transform(rect.Center()))
 {}
+
+UIAnchors::UIAnchors(const RectTransform& element) : UIAnchors(element.GetWorldCorners()) {}
 
 UIAnchors::UIAnchors(const std::array<Vector3, 4>& worldCorners)
 {

@@ -7,6 +7,8 @@
 
 namespace ostrel {
 
+class RectTransform;
+
 /// A rectangular area, given by the middles of its edges and its centre, with y up.
 struct UIAnchors
 {
@@ -14,6 +16,7 @@ struct UIAnchors
 
     UIAnchors() = default;
     UIAnchors(const Rect& rect, const Transform& transform);
+    explicit UIAnchors(const RectTransform& element);
     /// From an element's corners: bottom left, top left, top right, bottom right. See `WorldCorners` for a widget's.
     explicit UIAnchors(const std::array<Vector3, 4>& worldCorners);
 

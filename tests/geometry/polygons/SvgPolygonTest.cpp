@@ -1,5 +1,6 @@
 #include "geometry/polygons/SvgPolygon.h"
 
+#include "platform/scene/Transform.h"
 #include "support/ConsoleCapture.h"
 #include "support/geometry/Shapes.h"
 
@@ -130,8 +131,10 @@ TEST(LineSegment, AWrongIndexIsLoggedAndGivesTheStart)
 TEST(UIAnchors, HoldTheMiddlesOfTheEdgesAndExcludeThem)
 {
     const UIAnchors fromRect({0, 0, 4, 2}, std::identity());
-    const UIAnchors fromCorners(std::array<Vector3, 4>{{{0, 0, 1}, {0, 2, 1}, {4, 2, 1}, {4, 0, 1}}});
-    for (const UIAnchors& anchors : {fromRect, fromCorners}) {
+    RectTransform element;
+    element.localPosition = {2, 1, 5};
+    element.rect = {-2, -1, 4, 2};
+    for (const UIAnchors& anchors : {fromRect, UIAnchors(element)}) {
         EXPECT_THAT((Points{anchors.top, anchors.right, anchors.bottom, anchors.left, anchors.center, anchors.size()}),
                     AreAt({{2, 2}, {4, 1}, {2, 0}, {0, 1}, {2, 1}, {4, 2}}));
         EXPECT_FALSE(anchors.Contains({4, 1}));
