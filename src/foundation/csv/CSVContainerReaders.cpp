@@ -3,14 +3,15 @@
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/Colors.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 
 namespace ostrel {
 namespace {
 
-/// The whole text as a number with an optional sign, in no locale's spelling.
 template <class Number>
-std::optional<Number> ParsePlain(QStringView text)
+std::optional<Number> ParseWord([[maybe_unused]] QStringView text)
 {
     if constexpr (std::floating_point<Number>) {
         using Limits = std::numeric_limits<Number>;
@@ -21,13 +22,21 @@ std::optional<Number> ParsePlain(QStringView text)
         if (text == u"NaN")
             return Limits::quiet_NaN();
     }
+    return std::nullopt;
+}
 
+/// The whole text as a number with an optional sign, in no locale's spelling.
+template <class Number>
+std::optional<Number> ParsePlain(QStringView text)
+{
     const bool hasSign = text.startsWith(u'+') || text.startsWith(u'-');
     const QStringView digits = text.sliced(hasSign);
     if (digits.isEmpty() || !(digits[0].isDigit() || digits[0] == u'.'))
-        return std::nullopt;
+        return ParseWord<Number>(text);
 
-    const QByteArray latin = (text[0] == u'+' ? digits : text).toLatin1();
+    const QStringView spelling = text[0] == u'+' ? digits : text;
+    QVarLengthArray<char, 32> latin(spelling.size());
+    std::ranges::transform(spelling, latin.begin(), &QChar::toLatin1);
     Number number{};
     const auto [end, failure] = std::from_chars(latin.begin(), latin.end(), number);
     return failure == std::errc() && end == latin.end() ? std::optional(number) : std::nullopt;

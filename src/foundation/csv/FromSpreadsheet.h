@@ -8,11 +8,11 @@ namespace ostrel {
 class CSVContainer;
 
 /// Makes a field a column of its record's table, under the field's name: `FIELD(cost).With<FromSpreadsheet>()`.
-struct FromSpreadsheet : Attribute
+struct FromSpreadsheet final : Attribute
 {};
 
 /// Marks a field that the record keeps to itself. As a column it is written but never loaded.
-struct NonPublic : Attribute
+struct NonPublic final : Attribute
 {};
 
 /// A record that is filled from a row of a table.

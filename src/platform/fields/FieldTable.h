@@ -24,7 +24,7 @@ public:
 };
 
 /// Keeps a field out of the record's JSON.
-struct NonSerialized : Attribute
+struct NonSerialized final : Attribute
 {};
 
 /// A field or a list element of a living object, whatever its type. It is as short-lived as a plain reference.
@@ -79,9 +79,14 @@ public:
     template <class A>
     A* Find() const
     {
-        for (const auto& attribute : attributes)
-            if (auto* found = dynamic_cast<A*>(attribute.get()))
+        for (const auto& held : attributes) {
+            Attribute& attribute = *held;
+            // Markers are looked for once for each cell of a table, and a failing cast costs far more than this test.
+            if (std::is_final_v<A> && typeid(attribute) != typeid(A))
+                continue;
+            if (auto* found = dynamic_cast<A*>(&attribute))
                 return found;
+        }
         return nullptr;
     }
 
