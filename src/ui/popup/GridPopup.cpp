@@ -9,7 +9,7 @@ namespace ostrel {
 
 GridPopupCell::GridPopupCell(QWidget* parent) : Button(Kind::Dark, parent), preview(new Image)
 {
-    constexpr int margin = Theme::focusMargin + Theme::gap;
+    constexpr int margin = Theme::focusMargin + Theme::smallGap;
     auto* content = new QHBoxLayout(this);
     content->setContentsMargins(margin, margin, margin, margin);
     content->addWidget(preview);

@@ -11,6 +11,7 @@
 #include "ui/toolkit/SpinningWheel.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 
 namespace ostrel::PopupTemplates {
 namespace {
@@ -48,10 +49,22 @@ protected:
             header->setGeometry(0, 0, width(), top);
             body->setGeometry(0, top, width(), bottom - top);
             footer->setGeometry(0, bottom, width(), height() - bottom);
+            update();
         }
         if (event->type() == QEvent::LayoutRequest)
             updateGeometry();
         return Panel::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        Panel::paintEvent(event);
+        if (body->MaxScrollPosition() == 0)
+            return;
+        // Lines give a scrolling body edges to vanish behind.
+        QPainter painter(this);
+        painter.fillRect(0, body->y() - 1, width(), 1, Theme::line);
+        painter.fillRect(0, footer->y(), width(), 1, Theme::line);
     }
 
 private:
@@ -117,14 +130,14 @@ void BuildMessage(Popup& popup, QWidget& content)
     row->addWidget(popup.description, 1);
 
     auto* column = new QVBoxLayout(&content);
-    column->setContentsMargins(controlInset, 0, controlInset, 0);
+    column->setContentsMargins(controlInset, Theme::gap, controlInset, Theme::gap);
     column->addLayout(row);
 }
 
 void BuildButtonRow(Popup& popup, QWidget& footer)
 {
     auto* row = new ButtonRowLayout(&footer);
-    row->setContentsMargins(controlInset, Theme::largeGap, controlInset, controlInset);
+    row->setContentsMargins(controlInset, Theme::popupPadding / 2, controlInset, controlInset);
     const auto addTemplate = [&](Button::Kind kind, const char* name) {
         auto* button = new LabelIconButton(kind);
         button->setObjectName(name);

@@ -24,7 +24,7 @@ Look LookOf(Button::Kind kind)
     switch (kind) {
     case Primary: return {Theme::accent, Theme::textOnAccent};
     case Neutral: return {Theme::field, Theme::text, Theme::outline};
-    case Danger: return {Theme::danger, Theme::textOnAccent};
+    case Danger: return {Theme::dangerSoft, Theme::danger, Theme::Mix(Theme::dangerSoft, Theme::danger, 0.35)};
     case Bar: return {Qt::transparent, Theme::textOnDark, Qt::transparent, true};
     case Dark: return {Theme::barRaised, Theme::textOnDark, Qt::transparent, true};
     case Card: return {Theme::card, Theme::text};
@@ -132,8 +132,10 @@ void Button::paintEvent(QPaintEvent*)
         look.fill = look.isDark ? Theme::Mix(look.fill, accent, Theme::pressStrength) : Theme::accentSoft;
         look.border = accent;
     }
-    // A coloured body darkens while held, which keeps its white text readable.
-    const QColor shade = IsColored(kind) && isDown() ? Theme::shadow : look.ink;
+    QColor shade = look.isDark || IsColored(kind) ? look.ink : Theme::accent;
+    // The primary body darkens while held, which keeps its white text readable.
+    if (kind == Kind::Primary && isDown())
+        shade = Theme::shadow;
 
     QPainter painter(this);
     const QRectF body = Theme::BodyOf(rect());

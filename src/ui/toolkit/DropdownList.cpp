@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QColor fill = Shaded(isChosen ? Theme::accentSoft : NormalColor(), Theme::text);
+        const QColor fill = Shaded(isChosen ? Theme::accentSoft : NormalColor(), Theme::accent);
         Theme::PaintPanel(painter, rect(), Theme::controlRadius, fill);
         if (ShowsFocus())
             Theme::PaintFocusRing(painter, Theme::BodyOf(rect()), Theme::controlRadius - Theme::focusMargin,
@@ -115,7 +115,8 @@ void DropdownList::Arrange()
     const QRect room = rect().adjusted(Theme::gap, Theme::gap, -Theme::gap, -Theme::gap);
     const QRect control = Theme::BodyOf(QRectF(dropdown.mapTo(window(), QPoint()), dropdown.size())).toRect();
     const int width = std::min(std::max(control.width(), Theme::dropdownWidth - 2 * Theme::focusMargin), room.width());
-    const int wanted = std::min(area->ContentHeight(width) + 2 * Theme::smallGap, maxListHeight);
+    const int needed = area->ContentHeight(width) + 2 * Theme::smallGap;
+    const int wanted = std::min(needed, maxListHeight);
 
     // Below the control if that has room, else on the roomier side; in a low window the list covers the control.
     const int below = room.bottom() - control.bottom() - Theme::smallGap;
@@ -127,6 +128,8 @@ void DropdownList::Arrange()
 
     panel->setGeometry(std::max(std::min(control.right(), room.right()) + 1 - width, room.left()),
                        std::max(std::min(top, room.bottom() + 1 - height), room.top()), width, height);
+    if (height < needed)
+        area->Content().layout()->setContentsMargins(Theme::smallGap, 0, Theme::scrollBarWidth, 0);
     area->setGeometry(panel->rect().adjusted(0, Theme::smallGap, 0, -Theme::smallGap));
     update();
 }

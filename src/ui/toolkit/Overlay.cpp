@@ -112,7 +112,11 @@ bool Overlay::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
-    case QEvent::LayoutRequest: Arrange(); break;
+    case QEvent::LayoutRequest:
+        // What a closed overlay belonged to may be gone already.
+        if (!isHidden())
+            Arrange();
+        break;
     // Claiming every key keeps the window's shortcuts from firing.
     case QEvent::ShortcutOverride:
     case QEvent::Wheel: event->accept(); return true;

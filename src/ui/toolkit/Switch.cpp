@@ -54,7 +54,8 @@ void Switch::paintEvent(QPaintEvent*)
     const qreal travel = track.width() - track.height();
     const QRectF disc(track.x() + inset + travel * eased, track.y() + inset, diameter, diameter);
     Theme::PaintPanel(painter, disc.translated(0, 1), diameter / 2, Theme::Mix(Qt::transparent, Theme::shadow, 0.18));
-    Theme::PaintPanel(painter, disc, diameter / 2, Theme::field);
+    painter.setOpacity(1);
+    Theme::PaintPanel(painter, disc, diameter / 2, isEnabled() ? Theme::field : Theme::card);
 
     if (ShowsFocus())
         Theme::PaintFocusRing(painter, track, radius, Theme::focusRing);
