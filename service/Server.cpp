@@ -16,9 +16,10 @@ using Handling = httplib::Server::HandlerResponse;
 // The library bounds only a body of a stated length, and only before it is inflated.
 Handling RefuseUnboundedBody(const Request& request, Response& response)
 {
-    const bool needsLength = request.method != "GET" && request.method != "DELETE";
-    if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
-        (!needsLength || request.has_header("Content-Length")))
+    // A request without a length has no body, but the library would read on until the client hangs up.
+    if (!request.has_header("Content-Length"))
+        const_cast<Request&>(request).set_header("Content-Length", "0");
+    if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding"))
         return Handling::Unhandled;
     Refuse(response, {"A request must state its length and must not be encoded."}, 411);
     return Handling::Handled;

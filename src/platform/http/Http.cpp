@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <map>
+
 namespace ostrel::Http {
 namespace {
 
@@ -41,14 +43,15 @@ Trust LoadTrust(const QString& caFile)
     return configuration;
 }
 
-/// The connections that were made under one trust. The application object owns it.
-struct Network : QNetworkAccessManager
+/// The connections that were made under one trust.
+struct Network
 {
-    using QNetworkAccessManager::QNetworkAccessManager;
-
-    QString caFile;
-    Trust trust;
+    QSslConfiguration trust;
+    QNetworkAccessManager manager;
 };
+
+/// By their file of certificates.
+std::map<QString, Network> networks;
 
 /// Reading the system's certificates takes long enough to be seen, so a worker does it.
 void LoadTrustOnWorker(const QString& caFile, const std::function<void(Trust)>& done)
@@ -61,27 +64,23 @@ void LoadTrustOnWorker(const QString& caFile, const std::function<void(Trust)>& 
 /// Null if the file of certificates cannot be read.
 RoutineOf<Network*> OpenNetwork()
 {
-    static QPointer<Network> network;
     const QString caFile = chosenCaFile.value_or(Application::Setting("CA_FILE"));
-    const auto isOpen = [&] { return network && network->caFile == caFile; };
-    if (isOpen())
-        co_return network;
-
-    const Trust trust = co_await Reply<Trust>([&](const auto& done) { LoadTrustOnWorker(caFile, done); });
-    if (!trust)
-        co_return nullptr;
-    if (!isOpen()) {
-        network = new Network(QCoreApplication::instance());
-        network->caFile = caFile;
-        network->trust = trust;
+    if (!networks.contains(caFile)) {
+        const Trust trust = co_await Reply<Trust>([&](const auto& done) { LoadTrustOnWorker(caFile, done); });
+        if (!trust)
+            co_return nullptr;
+        // Connections must be closed before Qt unloads TLS, which it does before the application deletes its children.
+        if (networks.empty())
+            qAddPostRoutine([] { networks.clear(); });
+        networks[caFile].trust = *trust;
     }
-    co_return network;
+    co_return &networks.at(caFile);
 }
 
 QNetworkReply* Start(Network& network, const HttpRequest& request)
 {
     QNetworkRequest wire{QUrl(request.url)};
-    wire.setSslConfiguration(*network.trust);
+    wire.setSslConfiguration(network.trust);
     wire.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     wire.setMaximumRedirectsAllowed(maxRedirects);
     wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -91,8 +90,8 @@ QNetworkReply* Start(Network& network, const HttpRequest& request)
         wire.setRawHeader(name, value);
 
     if (request.method == "POST")
-        return network.post(wire, request.body);
-    return request.method == "DELETE" ? network.deleteResource(wire) : network.get(wire);
+        return network.manager.post(wire, request.body);
+    return request.method == "DELETE" ? network.manager.deleteResource(wire) : network.manager.get(wire);
 }
 
 /// A request under way. Destroying it aborts the request.
