@@ -28,8 +28,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness lets ccache see through precompiled headers; the base folder lets checkouts share results.
+    # The inode cache saves hashing those headers for every unit, and huge pages spare the compiler most page faults.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 GLIBC_TUNABLES=glibc.malloc.hugetlb=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()

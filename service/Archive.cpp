@@ -21,7 +21,7 @@ using Zip = Handle<zip_t, zip_discard>;
 const Refusal damaged{"The upload is not a readable zip archive."};
 const Refusal tooLarge{"The scenario is too large."};
 
-void Require(bool hasWorked)
+void RequireOfZip(bool hasWorked)
 {
     if (!hasWorked)
         throw std::runtime_error("cannot repack an archive");
@@ -30,7 +30,7 @@ void Require(bool hasWorked)
 Source InMemory(std::string_view bytes)
 {
     Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
-    Require(source != nullptr);
+    RequireOfZip(source != nullptr);
     return source;
 }
 
@@ -46,9 +46,9 @@ Zip Open(const Source& source, int flags)
 std::string ContentOf(const Source& source)
 {
     zip_stat_t facts;
-    Require(zip_source_stat(source.get(), &facts) == 0 && zip_source_open(source.get()) == 0);
+    RequireOfZip(zip_source_stat(source.get(), &facts) == 0 && zip_source_open(source.get()) == 0);
     std::string bytes(facts.size, '\0');
-    Require(zip_source_read(source.get(), bytes.data(), bytes.size()) == std::ssize(bytes));
+    RequireOfZip(zip_source_read(source.get(), bytes.data(), bytes.size()) == std::ssize(bytes));
     return bytes;
 }
 
@@ -97,7 +97,7 @@ bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
         return zip_dir_add(to, name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
 
     zip_source_t* content = zip_source_zip(to, from, index, 0, 0, -1);
-    Require(content != nullptr);
+    RequireOfZip(content != nullptr);
     const zip_int64_t copy = zip_file_add(to, name.c_str(), content, ZIP_FL_ENC_UTF_8);
     if (copy < 0) {
         zip_source_free(content);
@@ -105,7 +105,7 @@ bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
     }
     // Whatever it was in the upload, a link or a program, it is handed on as a plain file.
     constexpr zip_uint32_t plainFile = S_IFREG | 0644;
-    Require(zip_file_set_external_attributes(to, copy, 0, ZIP_OPSYS_UNIX, plainFile << 16) == 0);
+    RequireOfZip(zip_file_set_external_attributes(to, copy, 0, ZIP_OPSYS_UNIX, plainFile << 16) == 0);
     return true;
 }
 
@@ -121,13 +121,13 @@ Outcome<std::string> RepackForDownload(std::string_view upload)
 
     const Source memory = InMemory({});
     Zip repacked = Open(memory, ZIP_TRUNCATE);
-    Require(repacked != nullptr);
+    RequireOfZip(repacked != nullptr);
     for (zip_int64_t index = 0; index < zip_get_num_entries(uploaded.get(), 0); ++index)
         if (!CopyEntry(uploaded.get(), index, repacked.get()))
             return damaged;
 
     // Closing frees the archive only if it succeeds.
-    Require(zip_close(repacked.get()) == 0);
+    RequireOfZip(zip_close(repacked.get()) == 0);
     static_cast<void>(repacked.release());
     return ContentOf(memory);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int validDays = 3650;
 
-void Require(bool hasWorked)
+void RequireOfSsl(bool hasWorked)
 {
     if (!hasWorked)
         throw std::runtime_error("cannot make a certificate");
@@ -22,13 +22,13 @@ void Require(bool hasWorked)
 void AddExtension(X509* certificate, int kind, const char* value)
 {
     const Handle<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, nullptr, kind, value));
-    Require(extension && X509_add_ext(certificate, extension.get(), -1));
+    RequireOfSsl(extension && X509_add_ext(certificate, extension.get(), -1));
 }
 
 void AddToName(X509_NAME* name, const char* field, const std::string& value)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(value.c_str());
-    Require(X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, bytes, -1, -1, 0));
+    RequireOfSsl(X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, bytes, -1, -1, 0));
 }
 
 void Fill(X509* certificate, EVP_PKEY* key)
@@ -42,19 +42,19 @@ void Fill(X509* certificate, EVP_PKEY* key)
     // Whoever trusts it must not thereby trust its key to vouch for other hosts.
     AddExtension(certificate, NID_basic_constraints, "critical,CA:FALSE");
 
-    Require(X509_set_version(certificate, X509_VERSION_3));
-    Require(ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1));
-    Require(X509_set_issuer_name(certificate, name));
-    Require(X509_time_adj_ex(X509_getm_notBefore(certificate), -1, 0, nullptr));
-    Require(X509_time_adj_ex(X509_getm_notAfter(certificate), validDays, 0, nullptr));
-    Require(X509_set_pubkey(certificate, key));
-    Require(X509_sign(certificate, key, EVP_sha256()));
+    RequireOfSsl(X509_set_version(certificate, X509_VERSION_3));
+    RequireOfSsl(ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1));
+    RequireOfSsl(X509_set_issuer_name(certificate, name));
+    RequireOfSsl(X509_time_adj_ex(X509_getm_notBefore(certificate), -1, 0, nullptr));
+    RequireOfSsl(X509_time_adj_ex(X509_getm_notAfter(certificate), validDays, 0, nullptr));
+    RequireOfSsl(X509_set_pubkey(certificate, key));
+    RequireOfSsl(X509_sign(certificate, key, EVP_sha256()));
 }
 
 void WritePem(const std::filesystem::path& path, const auto& print)
 {
     const Handle<BIO, BIO_free> memory(BIO_new(BIO_s_mem()));
-    Require(memory && print(memory.get()));
+    RequireOfSsl(memory && print(memory.get()));
     char* text = nullptr;
     const long length = BIO_get_mem_data(memory.get(), &text);
     WriteWholeFile(path, std::string_view(text, length));
@@ -70,7 +70,7 @@ Certificate Certificate::In(const std::filesystem::path& folder)
 
     const Handle<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
     const Handle<X509, X509_free> certificate(X509_new());
-    Require(key && certificate);
+    RequireOfSsl(key && certificate);
     Fill(certificate.get(), key.get());
 
     // The certificate comes last: its presence says that the pair is complete.

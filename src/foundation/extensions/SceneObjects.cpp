@@ -15,7 +15,7 @@ void detail::Destroy(QObject& object)
         delete &object;
 }
 
-Bounds TransformBoundsTo(const RectTransform* source, const Transform& target)
+Bounds TransformBoundsTo(const RectTransform* source, const ostrel::Transform& target)
 {
     if (!source)
         return {};

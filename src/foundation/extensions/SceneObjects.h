@@ -46,7 +46,7 @@ bool RemoveComponent(QObject& obj)
 }
 
 /// The box around the source's rectangle in the target's space; all zero for a null source.
-Bounds TransformBoundsTo(const RectTransform* source, const Transform& target);
+Bounds TransformBoundsTo(const RectTransform* source, const ostrel::Transform& target);
 
 /// Scrolls, as far as the content allows, until the target's top edge lies `padding` above the view's origin.
 void ScrollTo(ScrollRect& scrollRect, const RectTransform* target, float padding = 0);

@@ -55,7 +55,7 @@ QString Write(const std::vector<Unit>& units)
     return CSVWriter<Unit>(units).ConvertToString().GetValue();
 }
 
-CSVContainer Table(const QString& text)
+CSVContainer Parsed(const QString& text)
 {
     return CSVContainer::Parse(text, true, 0).GetValue();
 }
@@ -74,9 +74,9 @@ TEST(CSVBinding, WritesTheMarkedFieldsWhateverTheSystemLocale)
 "-1200","1234.5","False","Sea","Air,Sea","2","""A""")");
 
     Unit loaded;
-    EXPECT_TRUE(Table(text).Load(0, loaded).GetValue().empty());
+    EXPECT_TRUE(Parsed(text).Load(0, loaded).GetValue().empty());
     EXPECT_EQ(Write({loaded}), text);
-    EXPECT_EQ(Table(Write({})).Count(), 0);
+    EXPECT_EQ(Parsed(Write({})).Count(), 0);
 }
 
 TEST(CSVBinding, EveryShortTextOfTroublesomeCharactersReadsBack)
@@ -89,11 +89,11 @@ TEST(CSVBinding, EveryShortTextOfTroublesomeCharactersReadsBack)
             units.push_back(longer);
         }
 
-    const CSVContainer table = Table(Write(units));
+    const CSVContainer table = Parsed(Write(units));
     ASSERT_EQ(table.Count(), std::ssize(units));
     for (int row = 0; row < table.Count(); ++row) {
         ASSERT_EQ(table.GetValue(row, "name"), units[row].name);
-        ASSERT_EQ(Table(Write({units[row]})).GetValue(0, "name"), units[row].name);
+        ASSERT_EQ(Parsed(Write({units[row]})).GetValue(0, "name"), units[row].name);
     }
 }
 
@@ -106,7 +106,7 @@ TEST(CSVBinding, ExtremeFloatsReadBack)
         unit.speed = speed;
         unit.ranges = {speed, 1};
         Unit loaded;
-        ASSERT_TRUE(Table(Write({unit})).Load(0, loaded).HasValue());
+        ASSERT_TRUE(Parsed(Write({unit})).Load(0, loaded).HasValue());
         EXPECT_EQ(loaded.speed, speed);
         EXPECT_EQ(loaded.ranges, unit.ranges);
     }
@@ -116,7 +116,7 @@ TEST(CSVBinding, BadCellsLeaveTheirFieldsAndTheLoadGoesOn)
 {
     Unit unit;
     const auto problems =
-        Table("\"cost\",\"branch\",\"allies\",\"ranges\"\n\"many\",\"Space\",\"\",\"\"").Load(0, unit);
+        Parsed("\"cost\",\"branch\",\"allies\",\"ranges\"\n\"many\",\"Space\",\"\",\"\"").Load(0, unit);
     EXPECT_THAT(problems.GetValue(),
                 testing::ElementsAre(Error("Couldn't parse enum 'army.Branch' from value 'Space'")));
     EXPECT_EQ(std::tie(unit.cost, unit.speed, unit.branch, unit.loadedRow), std::tuple(7, 1.0f, Branch::Sea, 0));
@@ -128,7 +128,7 @@ TEST(CSVBinding, ABadListElementFailsTheWholeLoad)
 {
     for (const char* text : {"\"allies\"\n\"land, Space\"", "\"ranges\"\n\"1,far\""}) {
         Unit unit;
-        EXPECT_TRUE(Table(text).Load(0, unit).HasError()) << text;
+        EXPECT_TRUE(Parsed(text).Load(0, unit).HasError()) << text;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(CSVBinding, WritesFieldsThatItRefusesToLoad)
     const QString text = writer.ConvertToString().GetValue();
     EXPECT_EQ(text, "\"secret\",\"ticks\"\n\"1\",\"2\"");
     EXPECT_THAT(
-        Table(text).Load(0, *records[0]).GetValue(),
+        Parsed(text).Load(0, *records[0]).GetValue(),
         testing::ElementsAre(
             Error("Variable 'secret' is not public but has been marked as [FromSpreadsheet]. Data is not loaded."),
             Error("Could not load 'ticks' with field type 'long' from spreadsheet.")));

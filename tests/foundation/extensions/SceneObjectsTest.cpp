@@ -28,12 +28,12 @@ TEST(SceneObjects, AComponentIsAddedOnceAndOutlivesItsRemovalOnlyInTheEventLoop)
 
 TEST(SceneObjects, BoundsAreMeasuredInTheTargetsSpace)
 {
-    Transform parent;
+    ostrel::Transform parent;
     parent.localPosition = {10, 0, 0};
     RectTransform source(&parent);
     source.rect = {0, 0, 4, 2};
     source.localRotation = 90;
-    Transform target;
+    ostrel::Transform target;
     target.localScale = {2, 2, 2};
 
     EXPECT_EQ(TransformBoundsTo(&source, target), Bounds::MinMax({4, 0, 0}, {5, 2, 0}));
