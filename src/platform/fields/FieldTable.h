@@ -152,6 +152,14 @@ public:
         return const_cast<T&>(record);
     }
 
+    /// The same record, sharing the ownership of whatever holds it.
+    RecordRef KeptAliveBy(const std::shared_ptr<void>& holder) const
+    {
+        RecordRef kept = *this;
+        kept.object = std::shared_ptr<void>(holder, Address());
+        return kept;
+    }
+
     explicit operator bool() const { return object != nullptr; }
     void* Address() const { return object.get(); }
     const RecordType& Fields() const { return *type; }

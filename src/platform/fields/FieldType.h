@@ -18,8 +18,6 @@ concept Record = requires
     T::Fields();
 };
 
-enum class FieldKind { Bool, Int16, Int32, Int64, UInt64, Float, Text, Color, Enum, List, Record };
-
 /// How to read and write one C++ type through an untyped address. Use it through `ValueRef`.
 struct FieldType
 {
@@ -31,6 +29,8 @@ struct FieldType
     // Plain values
     FieldValue (*read)(const void* value) = nullptr;
     bool (*write)(void* value, const FieldValue& from) = nullptr;
+    /// What a field of this type would hold after the value was written to it.
+    std::optional<FieldValue> (*convert)(const FieldValue& from) = nullptr;
     const EnumInfo& (*enumeration)() = nullptr;
 
     // Lists
@@ -78,6 +78,10 @@ constexpr FieldType DescribePlain()
                 *static_cast<T*>(value) = *converted;
             return converted.has_value();
         }
+    };
+    type.convert = [](const FieldValue& from) {
+        T held{};
+        return FieldType::Of<T>().write(&held, from) ? std::optional(FieldValue(held)) : std::nullopt;
     };
     if constexpr (NamedEnum<T>)
         type.enumeration = &EnumInfo::Of<T>;

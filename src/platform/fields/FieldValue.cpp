@@ -24,6 +24,14 @@ To Convert(From number)
 
 } // namespace
 
+FieldKind FieldValue::Kind() const
+{
+    using enum FieldKind;
+    constexpr std::array kindOfAlternative{Text, Bool, Int64, UInt64, Float, Text, Color, Enum};
+    static_assert(kindOfAlternative.size() == std::variant_size_v<decltype(value)>);
+    return kindOfAlternative[value.index()];
+}
+
 QString FieldValue::ToString() const
 {
     const auto text = []<class Held>(const Held& held) {

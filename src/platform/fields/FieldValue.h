@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+NAMED_ENUM(FieldKind, "FieldKind", Bool, Int16, Int32, Int64, UInt64, Float, Text, Color, Enum, List, Record);
+
 /// The value of any plain field, or nothing (an absent text).
 class FieldValue
 {
@@ -30,6 +32,8 @@ public:
     // clang-format on
 
     bool IsAbsent() const { return std::holds_alternative<std::monostate>(value); }
+    /// Every signed integer is held as `Int64`.
+    FieldKind Kind() const;
     /// "True", "12", "0.5", a member's name or the text itself; empty when absent.
     QString ToString() const;
 

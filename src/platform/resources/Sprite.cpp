@@ -47,6 +47,19 @@ public:
         return image;
     }
 
+    bool IsWhiteGlyph()
+    {
+        if (!isWhiteGlyph) {
+            const QImage sample = Render({16, 16});
+            const std::span pixels(reinterpret_cast<const QRgb*>(sample.constBits()),
+                                   sample.sizeInBytes() / sizeof(QRgb));
+            isWhiteGlyph = std::ranges::all_of(pixels, [](QRgb p) {
+                return std::min({qRed(p), qGreen(p), qBlue(p)}) >= qAlpha(p) - 2;
+            });
+        }
+        return *isWhiteGlyph;
+    }
+
     /// Unlike the address, it is never used again for another picture.
     const quint64 serial = nextSerial++;
 
@@ -64,6 +77,7 @@ private:
 
     QString file;
     QImage texture;
+    std::optional<bool> isWhiteGlyph;
     std::unique_ptr<QSvgRenderer> drawing;
 };
 
@@ -87,6 +101,11 @@ QSize Sprite::Size() const
 QImage Sprite::Texture() const
 {
     return picture ? picture->Texture() : QImage();
+}
+
+bool Sprite::IsWhiteGlyph() const
+{
+    return picture && picture->IsWhiteGlyph();
 }
 
 QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const

@@ -49,7 +49,7 @@ void Dropdown::SetValueWithoutNotify(int index)
     value = std::max(std::min(index, static_cast<int>(options.size()) - 1), 0);
     const Option chosen = options.empty() ? Option() : options[value];
     caption->SetText(chosen.text);
-    image->SetSprite(chosen.image);
+    ShowOptionImage(*image, chosen);
     image->setVisible(showsImage && chosen.image);
 }
 

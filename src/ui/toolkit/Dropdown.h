@@ -23,6 +23,8 @@ public:
         QString text;
         /// Shown on a dark plate, so white glyphs and pictures both work.
         Sprite image;
+        /// Gives the colour of the image, when it is about to be shown. A dark one gets a light plate.
+        std::function<QColor()> tint;
     };
 
     explicit Dropdown(QWidget* parent = nullptr);

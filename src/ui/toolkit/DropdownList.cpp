@@ -42,13 +42,21 @@ protected:
 
 } // namespace
 
-Image* MakeOptionImage(const Sprite& sprite)
+Image* MakeOptionImage(const Dropdown::Option& option)
 {
-    auto* image = new Image(sprite);
+    auto* image = new Image;
     image->setFixedSize(Theme::optionImageSize, Theme::optionImageSize);
     image->SetCornerRadius(Theme::controlRadius - 2);
-    image->SetPlate(Theme::barRaised, Theme::focusMargin);
+    ShowOptionImage(*image, option);
     return image;
+}
+
+void ShowOptionImage(Image& image, const Dropdown::Option& option)
+{
+    const QColor tint = option.tint ? option.tint() : Qt::white;
+    image.SetSprite(option.image);
+    image.SetTint(tint);
+    image.SetPlate(tint.lightnessF() < 0.5f ? Theme::cardSunken : Theme::barRaised, Theme::focusMargin);
 }
 
 DropdownList::DropdownList(Dropdown& dropdown)
@@ -85,7 +93,7 @@ void DropdownList::AddRow(int index, bool leavesRoomForImage)
     content->setContentsMargins(Theme::controlPadding - Theme::focusMargin - Theme::smallGap, Theme::gap,
                                 Theme::controlPadding, Theme::gap);
     if (leavesRoomForImage)
-        content->addWidget(MakeOptionImage(option.image));
+        content->addWidget(MakeOptionImage(option));
     content->addWidget(label, 1);
     if (row->isChosen) {
         Image* tick = Image::Icon(Resources::LoadSprite("icons/check"), Theme::iconSize);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/resources/Sprite.h"
+#include "ui/toolkit/Dropdown.h"
 #include "ui/toolkit/Overlay.h"
 
 namespace ostrel {
 
 class Button;
-class Dropdown;
 class Image;
 class Panel;
 class ScrollArea;
@@ -44,6 +44,7 @@ private:
 };
 
 /// An option's image on its plate.
-Image* MakeOptionImage(const Sprite& sprite);
+Image* MakeOptionImage(const Dropdown::Option& option);
+void ShowOptionImage(Image& image, const Dropdown::Option& option);
 
 } // namespace ostrel

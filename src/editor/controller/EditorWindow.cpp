@@ -1,0 +1,104 @@
+#include "editor/controller/EditorWindow.h"
+
+#include "editor/controller/MinimumScreenSize.h"
+#include "editor/native/SafeArea.h"
+#include "platform/scene/Scene.h"
+#include "ui/popup/MasterCanvas.h"
+
+namespace ostrel::editor {
+namespace {
+
+class Cloak : public Button
+{
+public:
+    Cloak() : Button(Kind::Invisible)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::cloak); }
+};
+
+template <class Layout>
+Layout* Tight(Layout* layout)
+{
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
+    : widgetFactory(widgets), buttonDull(new Cloak), topBar(new TopBar(*buttonDull)), labPanel(new QWidget),
+      left(new BGLayoutWidgetSystem(widgetFactory)), right(new BGLayoutWidgetSystem(widgetFactory)),
+      stage(Tight(new QGridLayout))
+{
+    setObjectName("ScenarioCreator");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Scene::AddRoot(*this);
+    MasterCanvas::Tag(*this);
+
+    auto* columns = Tight(new QHBoxLayout(labPanel));
+    columns->addWidget(left);
+    columns->addWidget(right);
+    stage->addWidget(labPanel, 0, 0);
+    stage->addWidget(buttonDull, 0, 0);
+
+    auto* safePanel = new QWidget(this);
+    safePanel->setObjectName("SafePanel");
+    auto* content = Tight(new QVBoxLayout(safePanel));
+    content->addWidget(topBar);
+    content->addLayout(stage, 1);
+    buttonDull->raise();
+    new SafeArea(*safePanel);
+
+    // The window may be made as small as the user likes: it then says so.
+    auto* whole = Tight(new QGridLayout(this));
+    whole->setSizeConstraint(QLayout::SetNoConstraint);
+    whole->addWidget(safePanel, 0, 0);
+    new MinimumScreenSize(*this, Theme::minimumScreenSize);
+}
+
+void EditorWindow::SetBackground(const Sprite& picture)
+{
+    if (!picture || picture == background)
+        return;
+    background = picture;
+    backgroundPixels = {};
+    update();
+}
+
+void EditorWindow::AddMenu(OverlayMenu& menu, Qt::Alignment side)
+{
+    stage->addWidget(&menu, 0, 0, side | Qt::AlignTop);
+    menu.raise();
+    menu.Close();
+}
+
+void EditorWindow::EndEditing()
+{
+    if (QWidget* focused = focusWidget(); focused && labPanel->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+void EditorWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!background)
+        return painter.fillRect(rect(), Theme::backdrop);
+
+    const QSize pixels = background.Size().scaled(size() * devicePixelRatio(), Qt::KeepAspectRatioByExpanding);
+    if (backgroundPixels.size() != pixels)
+        backgroundPixels = background.Pixmap(pixels);
+
+    // The landscapes stand on their lower edge, so it is the sky that is cropped.
+    const QSize shown = size() * devicePixelRatio();
+    const QPoint corner((pixels.width() - shown.width()) / 2, pixels.height() - shown.height());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(rect(), backgroundPixels, QRect(corner, shown));
+}
+
+} // namespace ostrel::editor

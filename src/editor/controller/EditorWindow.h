@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editor/controller/OverlayMenu.h"
+#include "editor/controller/TopBar.h"
+#include "editor/uiwidgets/WidgetFactory.h"
+#include "editor/uiwidgets/WidgetSystem.h"
+
+class QGridLayout;
+
+namespace ostrel::editor {
+
+/// What the editor shows: the top bar, and below it the backdrop, the two columns and the place for menus.
+/// It decides nothing; that is left to the controller, which derives from it.
+class EditorWindow : public QWidget
+{
+public:
+    /// Null keeps the present backdrop.
+    void SetBackground(const Sprite& picture);
+    /// Takes the menu over and hangs it, closed, from a corner below the top bar.
+    void AddMenu(OverlayMenu& menu, Qt::Alignment side);
+
+    const WidgetFactory widgetFactory;
+    /// Dims the page while a menu is open.
+    Button* const buttonDull;
+    TopBar* const topBar;
+    /// Holds the columns, of which one is shown at a time.
+    QWidget* const labPanel;
+    BGLayoutWidgetSystem* const left;
+    BGLayoutWidgetSystem* const right;
+
+protected:
+    explicit EditorWindow(const std::vector<WidgetTemplate>& widgets);
+
+    /// Ends the typing in whichever field has the focus, so that what it holds is committed now.
+    void EndEditing();
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QGridLayout* const stage;
+    Sprite background;
+    /// The backdrop at the window's size.
+    QPixmap backgroundPixels;
+};
+
+} // namespace ostrel::editor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/resources/Sprite.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace ostrel {
+class Popup;
+}
+
+/// The editor's popups, described as values. All texts are given translated.
+namespace ostrel::editor::Dialogs {
+
+/// Shown if it has a label. It closes the popup after its action, if it has one.
+struct Choice
+{
+    QString label;
+    std::function<void()> action;
+};
+
+/// What is left empty is not shown.
+struct Dialog
+{
+    QString title;
+    QString description;
+    Sprite image;
+    Choice positive;
+    Choice neutral;
+    Choice negative;
+    bool hasCloseButton = false;
+    bool hasSpinningWheel = false;
+    const char* popupTemplate = "popups/DefaultPopup";
+};
+
+Popup* Show(const Dialog& dialog);
+
+/// Asks with "Cancel" and "Confirm".
+void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm);
+
+/// Reports with a "Close" button.
+void Fail(const QString& title, const QString& description);
+
+/// A popup with a spinning wheel that stays until it is told to close. Copies stand for the same popup.
+class [[nodiscard]] Progress
+{
+public:
+    static Progress Titled(const QString& title);
+    static Progress Described(const QString& description);
+
+    void Close() const;
+
+private:
+    explicit Progress(Popup* popup);
+
+    QPointer<QObject> popup;
+};
+
+/// Opens the address outside the editor. Where nothing on the device takes it, the user is shown the address.
+void OpenLink(const QString& url);
+
+} // namespace ostrel::editor::Dialogs
