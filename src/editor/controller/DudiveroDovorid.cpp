@@ -80,6 +80,7 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
             AddLabHistory(active);
         active->OnLabWillClose(scenario);
     }
+    titleScreen->Hide();
     FocusLeftColumn();
     active = lab;
     topBar->Switch(lab->state);
@@ -91,6 +92,8 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
     else
         ShowIntroduction(*lab);
     topBar->SetTitle(lab->GetTitle());
+    if (lab->state == Lab::TopBarLayout::MainMenu)
+        titleScreen->Show();
     FixLabBackground(*lab);
 }
 

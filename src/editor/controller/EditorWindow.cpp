@@ -34,7 +34,7 @@ Layout* Tight(Layout* layout)
 EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
     : widgetFactory(widgets), buttonDull(new Cloak), topBar(new TopBar(*buttonDull)), labPanel(new QWidget),
       left(new BGLayoutWidgetSystem(widgetFactory)), right(new BGLayoutWidgetSystem(widgetFactory)),
-      stage(Tight(new QGridLayout))
+      titleScreen(new TitleScreen(*left)), stage(Tight(new QGridLayout))
 {
     setObjectName("ScenarioCreator");
     setAttribute(Qt::WA_OpaquePaintEvent);

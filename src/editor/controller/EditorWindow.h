@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controller/OverlayMenu.h"
+#include "editor/controller/TitleScreen.h"
 #include "editor/controller/TopBar.h"
 #include "editor/uiwidgets/WidgetFactory.h"
 #include "editor/uiwidgets/WidgetSystem.h"
@@ -27,6 +28,7 @@ public:
     QWidget* const labPanel;
     BGLayoutWidgetSystem* const left;
     BGLayoutWidgetSystem* const right;
+    TitleScreen* const titleScreen;
 
 protected:
     explicit EditorWindow(const std::vector<WidgetTemplate>& widgets);

@@ -86,6 +86,8 @@ inline constexpr int numberFieldWidth = 132;
 inline constexpr int dropdownWidth = 260;
 inline constexpr int optionImageSize = 32;
 inline constexpr int menuWidth = 320;
+inline constexpr int mainMenuWidth = 420;
+inline constexpr int emblemSize = 160;
 inline constexpr int menuButtonHeight = 60;
 inline constexpr int mapPreviewHeight = 160;
 inline constexpr QSize minimumScreenSize{640, 360};

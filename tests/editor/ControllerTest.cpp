@@ -1,0 +1,161 @@
+#include "support/editor/EditorTest.h"
+
+#include "scenarios/ScenarioSaver.h"
+#include "support/Files.h"
+
+#include <QApplication>
+
+namespace ostrel::editor {
+namespace {
+
+struct Controller : EditorTest
+{
+    Controller() { NewScenario(); }
+
+    /// A file where the folder of scenarios should be makes every save fail.
+    static void BlockSaving() { WriteFile(ScenarioSaver::GetScenarioSaveRoot(), "in the way"); }
+    static void UnblockSaving() { QFile::remove(ScenarioSaver::GetScenarioSaveRoot()); }
+};
+
+TEST_F(Controller, BackWalksTheLastThreePagesAndClosesAMenuFirst)
+{
+    OpenPage("Civilian Editor");
+    OpenPage("Military Editor");
+    Click("Menu");
+
+    QStringList titles;
+    for (int press = 0; press < 5; ++press) {
+        user::Press(Qt::Key_Escape);
+        titles << Title().section(" (", 0, 0);
+    }
+    EXPECT_EQ(titles, (QStringList{"Military Editor", "Civilian Editor", "Scenario Overview",
+                                   "Brask Inc. Scenario Creator", "Brask Inc. Scenario Creator"}));
+}
+
+TEST_F(Controller, BackDoesNothingBeneathAPopupAndNeverShowsAClosedScenario)
+{
+    Click("Reset");
+    user::Press(Qt::Key_Escape);
+    EXPECT_TRUE(Title().startsWith("Scenario Overview"));
+    Answer("Cancel");
+
+    Command("Quit to Main Menu");
+    Answer("Quit Without Saving");
+    user::Press(Qt::Key_Escape);
+    EXPECT_EQ(Title(), "Brask Inc. Scenario Creator");
+}
+
+TEST_F(Controller, ANewScenarioDoesNotSilentlyReplaceAChangedOne)
+{
+    Enter("Scenario Name", "Keep me");
+    const ScenarioPtr first = editor->OpenScenario();
+    editor->GoBack();
+    Click("New Scenario");
+    EXPECT_EQ(screen::OpenPopup().title, "Warning: Unsaved Changes");
+
+    Answer("Save and Quit");
+    EXPECT_NE(editor->OpenScenario(), first);
+    EXPECT_TRUE(ReadFile(first->GetDirectory() + "/meta.json").contains("Keep me"));
+}
+
+TEST_F(Controller, EveryKindOfChangeCountsAsUnsavedButLookingDoesNot)
+{
+    EnablePage("Military Editor");
+    Command("Save");
+    user::ScrollTo(*editor, "Nothing of this name");
+    OpenPage("Scenario Overview");
+    user::ScrollTo(*editor, "Nothing of this name");
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+
+    const std::function<void()> changes[] = {
+        [this] { Click("Editor Mode"); },
+        [this] { Click("Add Tactic or Feature"); },
+        [this] { Click("Reset"), Answer("Disable and Reset"); },
+        [this] { EnablePage("Region Editor"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(editor->HasUnsavedChanges());
+        Command("Save");
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+    }
+}
+
+TEST_F(Controller, TheAdvancedLevelShowsMoreRowsAndAResetSwitchesAPageOff)
+{
+    EnablePage("Military Editor");
+    const int recommended = editor->left->CountTotalAttributes();
+    Click("Editor Mode");
+    EXPECT_GT(editor->left->CountTotalAttributes(), recommended);
+
+    Click("Reset");
+    Answer("Disable and Reset");
+    EXPECT_FALSE(Open().meta.hasMilitaryLab);
+    EXPECT_TRUE(Shows("Enable Editor"));
+}
+
+TEST_F(Controller, AChosenGovernorGivesTheCustomNameAndPortrait)
+{
+    Choose("Governor", "Banker");
+    Answer("Continue");
+    EXPECT_EQ(Open().overview.custom_gov_name, "Banker");
+    EXPECT_EQ(Open().overview.custom_gov_icon, "governors/governor_banker");
+}
+
+TEST_F(Controller, AFailedSaveKeepsTheScenarioOpenUntilARetrySucceeds)
+{
+    BlockSaving();
+    Command("Quit to Main Menu");
+    Answer("Save and Quit");
+    EXPECT_TRUE(screen::OpenPopup().description.startsWith("An error occurred while saving the scenario:"));
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    UnblockSaving();
+    Answer("Retry");
+    EXPECT_EQ(Title(), "Brask Inc. Scenario Creator");
+}
+
+TEST_F(Controller, ClosingTheWindowAsksOnceAndQuitsOnlyAfterAGoodSave)
+{
+    BlockSaving();
+    editor->close();
+    editor->close();
+    Answer("Save & Quit");
+    EXPECT_TRUE(editor->isVisible());
+
+    UnblockSaving();
+    Answer("Retry");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(Open().HasNeverBeenSaved());
+}
+
+TEST_F(Controller, AQuitRequestDuringASaveWaitsForIt)
+{
+    editor->Save({}, true);
+    EXPECT_FALSE(editor->close());
+    AwaitWork();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(Saved("meta.json").isEmpty());
+}
+
+TEST_F(Controller, EachWayATestCanFailIsNamed)
+{
+    BlockSaving();
+    Command("Test");
+    Answer("Save & Test");
+    EXPECT_THAT(device->launchedArchives, testing::IsEmpty());
+    UnblockSaving();
+
+    device->launchAnswer = QString("No game");
+    Answer("Retry");
+    EXPECT_EQ(screen::OpenPopup().title, "Failed to test");
+    user::Press(Qt::Key_Escape);
+
+    device->launchAnswer = Error("Broken");
+    Command("Test");
+    EXPECT_EQ(screen::OpenPopup().title, "Failed to launch");
+    EXPECT_EQ(screen::OpenPopup().description, "Broken");
+}
+
+} // namespace
+} // namespace ostrel::editor
