@@ -7,6 +7,9 @@
 #include "editor/labs/OverviewLab.h"
 #include "editor/labs/SectionLab.h"
 #include "editor/labs/SettingsLab.h"
+#include "editor/labs/account/KyvexLinkLabs.h"
+#include "editor/labs/account/KyvexLoginLab.h"
+#include "editor/labs/account/KyvexSignupLab.h"
 #include "editor/menus/EditMenu.h"
 #include "editor/menus/LabSelectMenu.h"
 #include "editor/menus/PollBackButton.h"
@@ -15,6 +18,7 @@
 #include "editor/uiwidgets/ValueWidgets.h"
 #include "editor/uiwidgets/WidgetButton.h"
 #include "editor/uiwidgets/WidgetDropdown.h"
+#include "editor/uiwidgets/images/WidgetImageUpload.h"
 #include "foundation/localisation/Locale.h"
 #include "platform/resources/Resources.h"
 
@@ -37,6 +41,7 @@ std::vector<WidgetTemplate> RowTemplates()
         WidgetTemplate::Of<WidgetOpenUrl>(Video),
         WidgetTemplate::Of<WidgetFloat>(Float),
         WidgetTemplate::Of<WidgetDropdown>(DropDown),
+        WidgetTemplate::Of<WidgetImageUpload>(ImageUpload),
         WidgetTemplate::Of<WidgetButton>(Button),
         WidgetTemplate::Of<WidgetCopy>(Copy),
         WidgetTemplate::Of<WidgetSpinner>(Spinner),
@@ -87,7 +92,13 @@ Labs::Templates PageTemplates(EditorLayout layout)
 
 Labs2d::AccountTemplates AccountTemplates()
 {
-    return {};
+    using enum Lab::TopBarLayout;
+    return {
+        .kyvexSignupLab = {"KyvexSignupLab", Make<KyvexSignupLab>, SubMenu, R::icons::ostrel_kyvex},
+        .kyvexLoginLab = {"KyvexLoginLab", Make<KyvexLoginLab>, SubMenu, R::icons::ostrel_kyvex},
+        .kyvexResetLab = {"KyvexResetLab", Make<KyvexResetLab>, SubMenu, R::icons::ostrel_kyvex},
+        .kyvexResendLab = {"KyvexResendLab", Make<KyvexResendLab>, SubMenu, R::icons::ostrel_kyvex},
+    };
 }
 
 /// The desktop layout has room in its top bar for help, and for quitting from the Main Menu.

@@ -14,6 +14,7 @@ public:
     void FocusLeftColumn() override;
     void FocusRightColumn() override;
     void GoTutorialSite() override;
+    bool IsMobile() const override { return true; }
 
     /// Null when the pages are not those of the mobile layout.
     Labs2d* labs2d() const { return dynamic_cast<Labs2d*>(labs); }

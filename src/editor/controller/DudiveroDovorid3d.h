@@ -10,6 +10,8 @@ class DudiveroDovorid3d : public DudiveroDovorid
 public:
     explicit DudiveroDovorid3d(const std::vector<WidgetTemplate>& widgets) : DudiveroDovorid(widgets) {}
 
+    bool IsMobile() const override { return false; }
+
     static void OnWorkshopLegalAgreement(bool userNeedsToAcceptWorkshopLegalAgreement);
 };
 

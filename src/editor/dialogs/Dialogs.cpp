@@ -42,6 +42,11 @@ void Fail(const QString& title, const QString& description)
     Show({.title = title, .description = description, .neutral = {Locale::Text<Tags::Button>("Close")}});
 }
 
+void Acknowledge(const QString& title, const QString& description, std::function<void()> onOk)
+{
+    Show({.title = title, .description = description, .negative = {Locale::Text<Tags::Button>("OK"), std::move(onOk)}});
+}
+
 Progress::Progress(Popup* popup) : popup(popup) {}
 
 Progress Progress::Titled(const QString& title)

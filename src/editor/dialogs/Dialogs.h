@@ -43,6 +43,9 @@ void Confirm(const QString& title, const QString& description, std::function<voi
 /// Reports with a "Close" button.
 void Fail(const QString& title, const QString& description);
 
+/// Reports with an "OK" button.
+void Acknowledge(const QString& title, const QString& description, std::function<void()> onOk = {});
+
 /// A popup with a spinning wheel that stays until it is told to close. Copies stand for the same popup.
 class [[nodiscard]] Progress
 {

@@ -80,6 +80,7 @@ AttributesContexts SettingsLab2d::GetLeftAttributes(const ScenarioPtr& scenario)
     AttributesContexts rows = SettingsLab::GetLeftAttributes(scenario);
     rows.emplace_back(AttributeBundle::CreateDivider());
     rows.push_back(insetSettings);
+    rows.emplace_back(AccountRows());
     return rows;
 }
 

@@ -48,8 +48,11 @@ Error FieldBinding::Commit(const FieldValue& value, const Validator& validate) c
         return Error(Locale::Text("Cannot commit value - storage is null"));
 
     const SymbolSet symbols = Locale::AddSymbolSet(bundle->meta->GetSymbols());
-    if (const Error refusal = validate(); refusal.HasError())
+    if (const Error refusal = validate(); refusal.HasError()) {
+        if (column)
+            emit column->onWidgetRefusedValue(*this);
         return refusal;
+    }
 
     const FieldType& type = bundle->info->Type();
     const std::optional<FieldValue> converted = type.convert ? type.convert(value) : std::nullopt;

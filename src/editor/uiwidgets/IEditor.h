@@ -30,6 +30,8 @@ public:
     virtual void Save(const OnSaved& onCompleteCallback, bool showErrors, bool isTempFile = false) = 0;
     /// Null until the controller has started.
     virtual Device* CurrentActivity() const = 0;
+    /// Whether this is the mobile layout, and not the desktop one.
+    virtual bool IsMobile() const = 0;
 };
 
 } // namespace ostrel::editor

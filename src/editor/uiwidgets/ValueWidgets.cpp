@@ -107,6 +107,13 @@ void WidgetTextInput::OnEndEdit(const QString& text)
         inputField->SetText(LocalisedInitial(*attribute));
 }
 
+void WidgetTextInput::hideEvent(QHideEvent*)
+{
+    // A row that has been put aside for later use must not keep a password.
+    if (type == WidgetType::PasswordInput && isHidden())
+        inputField->SetTextWithoutNotify({});
+}
+
 template <class T>
 WidgetNumber<T>::WidgetNumber(WidgetType type)
     : GenericWidget<NumberAttribute<T>>(type, 120), inputField(new NumberField)

@@ -24,6 +24,7 @@ private:
     void SetTypedAttribute() override;
     void OnValueComitted(const Error& error) override;
     void OnEndEdit(const QString& text);
+    void hideEvent(QHideEvent* event) override;
 
     FixedInputField* const inputField;
 };

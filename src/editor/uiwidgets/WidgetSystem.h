@@ -56,6 +56,8 @@ public:
 
 signals:
     void onWidgetChangedValue(const ostrel::editor::WidgetEvent& edit);
+    /// The field keeps its earlier value, while its row shows the one that was refused.
+    void onWidgetRefusedValue(const ostrel::editor::FieldBinding& field);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

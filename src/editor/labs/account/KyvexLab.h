@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/controller/Lab.h"
+
+namespace ostrel::server {
+class OstrelUser;
+}
+
+namespace ostrel::editor {
+
+class Labs2d;
+
+/// What the account pages share: a header, a few words, the fields of a small record, and buttons. The record is empty
+/// whenever the form is built, and again once the page has been left. Only the mobile layout has these pages.
+class KyvexLab : public Lab
+{
+public:
+    AttributesContexts GetLeftAttributes(const ScenarioPtr& scenario) final;
+    void OnLabWillClose(const ScenarioPtr& scenario) final;
+
+protected:
+    /// All texts are in English.
+    struct Form
+    {
+        struct Command
+        {
+            QString title;
+            std::function<void()> action;
+        };
+
+        QString header;
+        QString explanation;
+        Bundles fields;
+        std::vector<Command> commands;
+    };
+
+    explicit KyvexLab(DudiveroDovorid& controller);
+
+    virtual RecordRef Variables() = 0;
+    virtual Form GetForm() = 0;
+
+    Bundles FieldRows();
+    server::OstrelUser& User() const;
+    const Labs2d& Pages() const;
+    static void ShowError(const QString& description);
+};
+
+} // namespace ostrel::editor

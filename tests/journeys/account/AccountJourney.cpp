@@ -1,0 +1,206 @@
+#include "editor/labs/account/KyvexLoginLab.h"
+#include "editor/settings/GameSettings.h"
+#include "support/editor/EditorTest.h"
+#include "support/online/RunningService.h"
+#include "support/online/ScriptedServer.h"
+#include "ui/textfield/FixedInputField.h"
+
+#include <QTest>
+
+namespace ostrel::editor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString email = "player@example.org";
+const QString password = "open {sesame}";
+
+class AccountJourney : public EditorTest
+{
+protected:
+    void OpenSettings()
+    {
+        Start();
+        Click("Settings");
+    }
+
+    /// The header of the log-in page reads like the button that leads there, so only buttons count.
+    void Press(const QString& button)
+    {
+        Control(button);
+        user::Click(*screen::Find<Button>(*editor, button));
+        AwaitWork();
+    }
+
+    void LogIn(const QString& withPassword)
+    {
+        Enter("Email", email);
+        Enter("Password", withPassword);
+        Press("Log in");
+    }
+
+    void FillInSignUp(const QString& confirmation)
+    {
+        Enter("User Name", "Player");
+        Enter("Email", email);
+        Enter("Password", password);
+        Enter("Confirm Password", confirmation);
+    }
+
+    /// Starts with a stored session, which the server renews.
+    void OpenSettingsSignedIn(ScriptedServer& server)
+    {
+        GameSettings::sharedInstance().user = {.sessionId = "stored", .username = "Player"};
+        server.Answer(R"({"ok": true, "sid": "renewed"})");
+        OpenSettings();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->user.SessionId() == "renewed"; }, 60'000));
+    }
+
+    /// Closes the popup and gives its title and text.
+    QString Acknowledge()
+    {
+        const screen::PopupContent popup = screen::OpenPopup();
+        Answer("OK");
+        return popup.title + ": " + popup.description;
+    }
+};
+
+TEST_F(AccountJourney, AnAccountLivesFromSignUpToDeletion)
+{
+    const RunningService service;
+    OpenSettings();
+    Press("Sign Up");
+    FillInSignUp(password);
+    Click("Confirm Terms and Conditions");
+    Press("Confirm");
+    EXPECT_TRUE(Acknowledge().startsWith("Confirm Account creation"));
+
+    Click("Back");
+    Press("Login");
+    Press("Resend Email Confirmation");
+    Enter("Email", email);
+    Press("Confirm");
+    EXPECT_EQ(Acknowledge(), "Success: Confirmation email sent. Check your email for instructions.");
+    ASSERT_TRUE(RunningService::FollowLink(service.LastLinkTo(email)));
+
+    Press("Reset Password");
+    Enter("Email", email);
+    Press("Confirm");
+    EXPECT_TRUE(Acknowledge().startsWith("Success: If there is a account associated to " + email));
+    ASSERT_TRUE(RunningService::FollowLink(service.LastLinkTo(email), "a new password"));
+
+    LogIn("a new password");
+    EXPECT_THAT(screen::Texts(*editor), Contains("You are signed in as\nPlayer"));
+
+    Press("Delete Ostrel Kyvex account");
+    Answer("Yes");
+    EXPECT_TRUE(Acknowledge().startsWith("Check Your Email"));
+    EXPECT_FALSE(screen::OpenPopup());
+    EXPECT_TRUE(Shows("You are not signed in."));
+    ASSERT_TRUE(RunningService::FollowLink(service.LastLinkTo(email)));
+
+    Press("Login");
+    LogIn("a new password");
+    EXPECT_EQ(screen::OpenPopup().title, "Error");
+}
+
+TEST_F(AccountJourney, SignUpChecksThePasswordsAndThenTheTermsBeforeAskingTheService)
+{
+    ScriptedServer server;
+    OpenSettings();
+    Press("Sign Up");
+    FillInSignUp("something else");
+    Press("Confirm");
+    EXPECT_EQ(Acknowledge(), "Error: Passwords do not match.");
+    Enter("Confirm Password", password);
+    Press("Confirm");
+    EXPECT_EQ(Acknowledge(), "Error: You must accept the terms and conditions to continue.");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    server.Answer(R"({"error": "That name is taken."})");
+    Click("Confirm Terms and Conditions");
+    Press("Confirm");
+    EXPECT_EQ(Acknowledge(), "Account Creation error: That name is taken.");
+}
+
+TEST_F(AccountJourney, LeavingAPageDropsItsPassword)
+{
+    OpenSettings();
+    Press("Login");
+    Enter("Password", password);
+    const auto& field = static_cast<FixedInputField&>(Control("Password"));
+    const RecordRef record =
+        editor->left->GetAttribute(static_cast<CellView*>(field.parentWidget())->DataIndex())->storage;
+    const QString& stored = record.As<KyvexLoginLab::LoginVariables>()->password;
+    ASSERT_EQ(stored, password);
+
+    Click("Back");
+    EXPECT_EQ(stored, "");
+    EXPECT_EQ(field.Text(), "");
+}
+
+TEST_F(AccountJourney, AResetSendsOnlyTheAddressOnScreenAndReportsARefusal)
+{
+    ScriptedServer server;
+    OpenSettings();
+    Press("Login");
+    Press("Reset Password");
+    for (const char* invalid : {"a@b", "no at sign"}) {
+        Enter("Email", email);
+        Enter("Email", invalid);
+        Press("Confirm");
+        EXPECT_EQ(Acknowledge(), "Error: Invalid Email");
+    }
+
+    // The failure's text quotes the address, and these digits are no status.
+    Enter("Email", "200@b");
+    Press("Confirm");
+    EXPECT_TRUE(Acknowledge().startsWith("Error: Failed to send reset Email"));
+    EXPECT_THAT(server.RequestLines(), ElementsAre("GET /account/forgot?email=200%40b"));
+}
+
+TEST_F(AccountJourney, OnlyARefusedLogInDropsTheStoredSession)
+{
+    ScriptedServer server;
+    OpenSettingsSignedIn(server);
+    editor->ShowLab(static_cast<Labs2d*>(editor->labs)->kyvexLoginLab);
+
+    server.Answer(R"({"error": "Try later."})", 500);
+    LogIn(password);
+    EXPECT_EQ(Acknowledge(), "Error: Try later.");
+    EXPECT_TRUE(editor->user.IsLoggedIn());
+
+    server.Answer(R"({"error": "Wrong password."})", 400);
+    Press("Log in");
+    EXPECT_EQ(Acknowledge(), "Error: Wrong password.");
+    EXPECT_TRUE(QTest::qWaitFor([] { return GameSettings::sharedInstance().user.sessionId.isEmpty(); }, 60'000));
+}
+
+TEST_F(AccountJourney, AFailedSignOutIsReportedAndStillSignsOut)
+{
+    ScriptedServer server;
+    OpenSettingsSignedIn(server);
+    server.Answer(R"({"error": "Try later."})", 500);
+    Press("Sign out");
+    Answer("Yes");
+    EXPECT_EQ(Acknowledge(), "Error: Try later.");
+    EXPECT_TRUE(Shows("You are not signed in."));
+}
+
+TEST_F(AccountJourney, TheSignOutWaitsForTheAnswerToTheDeletion)
+{
+    ScriptedServer server;
+    OpenSettingsSignedIn(server);
+    server.Answer(R"({"error": "Not today."})");
+    server.Answer(R"({"ok": true})");
+    Press("Delete Ostrel Kyvex account");
+    Answer("Yes");
+    EXPECT_EQ(Acknowledge(), "Error: Not today.");
+    EXPECT_THAT(server.RequestLines().mid(1),
+                ElementsAre("POST /account/erasure/erase?sid=renewed", "POST /account/logout?sid=renewed"));
+}
+
+} // namespace
+} // namespace ostrel::editor
