@@ -21,7 +21,7 @@ std::string DefaultDataDir()
 } // namespace
 
 const char* const Options::usage = R"(Usage: scenario-service [OPTION...]
-Keeps accounts and published scenarios for the Scenario Creator, over HTTPS on the loopback interface.
+Keeps accounts and published scenarios for the Scenario Creator, over HTTPS.
 
   --data-dir DIR     where the database, the certificate and the outbox are kept
                      (SCENARIO_SERVICE_DATA_DIR; default ~/.local/share/scenario-service)
@@ -31,12 +31,14 @@ Keeps accounts and published scenarios for the Scenario Creator, over HTTPS on t
 
 Mails are written as .eml files to DIR/outbox. The first start makes DIR/certificate.pem and DIR/key.pem for
 localhost; to use a certificate of your own, put it and its key there under these names.
+Only this machine can reach the service, unless SCENARIO_SERVICE_HOST gives the name that its certificate is for.
 )";
 
 Outcome<Options> Options::Read(std::span<char*> arguments)
 {
     Options options;
     options.needsConfirmation = Environment("SCENARIO_SERVICE_NO_CONFIRMATION", "0") == "0";
+    options.host = Environment("SCENARIO_SERVICE_HOST");
     std::string dataDir = Environment("SCENARIO_SERVICE_DATA_DIR", DefaultDataDir());
     std::string port = Environment("SCENARIO_SERVICE_PORT", "8443");
 

@@ -14,6 +14,8 @@ struct Options
     static Outcome<Options> Read(std::span<char*> arguments);
 
     std::filesystem::path dataDir;
+    /// The name under which other machines reach the service. Without one it listens on loopback alone.
+    std::string host;
     /// 0 picks a free one.
     int port = 0;
     bool needsConfirmation = true;

@@ -56,7 +56,7 @@ void AllowQuickRestart(socket_t socket)
 
 } // namespace
 
-Server::Server(const Certificate& certificate, int port) : SSLServer(certificate.chain.c_str(), certificate.key.c_str())
+Server::Server(const Certificate& certificate, const std::string& host, int port) : SSLServer(certificate.chain.c_str(), certificate.key.c_str())
 {
     if (!SSLServer::is_valid())
         throw std::runtime_error("cannot use " + certificate.chain.string() + " with " + certificate.key.string());
@@ -76,18 +76,18 @@ Server::Server(const Certificate& certificate, int port) : SSLServer(certificate
     set_pre_routing_handler(RefuseUnboundedBody);
     set_error_handler(HandlerWithResponse(ExplainStatus));
     set_exception_handler(ReportFault);
-    Bind(port);
+    Bind(host, port);
 }
 
-void Server::Bind(int port)
+void Server::Bind(const std::string& host, int port)
 {
-    const std::string loopback = "127.0.0.1";
-    const int bound = port == 0 ? bind_to_any_port(loopback) : bind_to_port(loopback, port) ? port : -1;
+    const std::string from = host.empty() ? "127.0.0.1" : "0.0.0.0";
+    const int bound = port == 0 ? bind_to_any_port(from) : bind_to_port(from, port) ? port : -1;
     // Listening again lengthens the library's queue of five, beyond which a client is dropped and retries a second
     // later.
     if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    address = "https://localhost:" + std::to_string(bound);
+    address = "https://" + (host.empty() ? "localhost" : host) + ':' + std::to_string(bound);
 }
 
 } // namespace ostrel::service

@@ -6,17 +6,18 @@
 
 namespace ostrel::service {
 
-/// HTTPS on the loopback interface, with bounded requests and a JSON reply to whatever goes wrong.
+/// HTTPS with bounded requests and a JSON reply to whatever goes wrong.
 class Server : public httplib::SSLServer
 {
 public:
     /// Takes the port, or a free one for 0. Requests queue up until `listen_after_bind` is called.
-    Server(const Certificate& certificate, int port);
+    /// With a host name it listens on every interface, and otherwise on loopback.
+    Server(const Certificate& certificate, const std::string& host, int port);
 
     const std::string& Address() const { return address; }
 
 private:
-    void Bind(int port);
+    void Bind(const std::string& host, int port);
 
     std::string address;
 };

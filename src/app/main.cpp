@@ -36,6 +36,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("scenario-creator");
+    QApplication::setDesktopFileName("scenario-creator");
     if (const Error error = options.Apply(); error.HasError())
         return Refuse(error);
     Theme::Apply(application);
