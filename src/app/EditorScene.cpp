@@ -10,6 +10,7 @@
 #include "editor/labs/account/KyvexLinkLabs.h"
 #include "editor/labs/account/KyvexLoginLab.h"
 #include "editor/labs/account/KyvexSignupLab.h"
+#include "editor/labs/load/LoadLab2d.h"
 #include "editor/menus/EditMenu.h"
 #include "editor/menus/LabSelectMenu.h"
 #include "editor/menus/PollBackButton.h"
@@ -19,6 +20,7 @@
 #include "editor/uiwidgets/WidgetButton.h"
 #include "editor/uiwidgets/WidgetDropdown.h"
 #include "editor/uiwidgets/images/WidgetImageUpload.h"
+#include "editor/uiwidgets/WidgetScenario.h"
 #include "foundation/localisation/Locale.h"
 #include "platform/resources/Resources.h"
 
@@ -44,6 +46,7 @@ std::vector<WidgetTemplate> RowTemplates()
         WidgetTemplate::Of<WidgetImageUpload>(ImageUpload),
         WidgetTemplate::Of<WidgetButton>(Button),
         WidgetTemplate::Of<WidgetCopy>(Copy),
+        WidgetTemplate::Of<WidgetScenario>(Scenario),
         WidgetTemplate::Of<WidgetSpinner>(Spinner),
         WidgetTemplate::Of<WidgetButton>(ButtonMenu),
         WidgetTemplate::Of<WidgetMapSelect>(MapSelect),
@@ -84,7 +87,7 @@ Labs::Templates PageTemplates(EditorLayout layout)
 
         .mainMenuLab = {"MainMenuLab", isMobile ? Make<MainMenuLab2d> : Make<MainMenuLab>, MainMenu, R::icons::zazodara, Bg::Scenario_Creator_Bg_1},
         .infoLab = {"InfoLab", isMobile ? Make<InfoLab2d> : Make<InfoLab>, SubMenu, R::icons::info},
-
+        .loadLab = {"LoadLab", isMobile ? Make<LoadLab2d> : Make<LoadLab>, SubMenu, R::icons::publish},
         .settingsLab = {"SettingsLab", isMobile ? Make<SettingsLab2d> : Make<SettingsLab>, SubMenu, R::icons::settings_menu},
     };
     // clang-format on

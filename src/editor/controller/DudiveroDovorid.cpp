@@ -169,7 +169,8 @@ void DudiveroDovorid::FocusRightColumn()
 
 void DudiveroDovorid::AddLabHistory(Lab* lab)
 {
-    if (!lab)
+    // A page that has entered itself for a detail view is not entered again: each Back must lead somewhere else.
+    if (!lab || (!history.empty() && history.back() == lab))
         return;
     history.push_back(lab);
     if (history.size() > historyCapacity)

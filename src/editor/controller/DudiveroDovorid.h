@@ -2,7 +2,7 @@
 
 #include "editor/controller/EditorWindow.h"
 #include "editor/controller/Labs.h"
-#include "online/OstrelUser.h"
+#include "editor/publishing/ScenarioPublisher.h"
 
 #include <deque>
 
@@ -77,6 +77,7 @@ public:
 
     Labs* labs = nullptr;
     server::OstrelUser user;
+    ScenarioPublisher publisher{user};
 
 protected:
     explicit DudiveroDovorid(const std::vector<WidgetTemplate>& widgets);

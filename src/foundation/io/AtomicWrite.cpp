@@ -62,6 +62,11 @@ StagedFiles::~StagedFiles()
             QFile::remove(change.temporary);
 }
 
+bool StagedFiles::IsTemporary(const QString& fileName)
+{
+    return fileName.startsWith(u'.') && fileName.endsWith(".tmp");
+}
+
 Error StagedFiles::Stage(const QString& path, QByteArrayView bytes, FileAccess access)
 {
     const QFileInfo target(path);

@@ -19,6 +19,9 @@ public:
     ~StagedFiles();
     Q_DISABLE_COPY_MOVE(StagedFiles)
 
+    /// Whether a file name is that of a staged file. A program that is killed leaves those behind.
+    static bool IsTemporary(const QString& fileName);
+
     /// Writes the bytes through to the disk, in a temporary file beside `path`. Makes the folder if it is missing.
     Error Stage(const QString& path, QByteArrayView bytes, FileAccess access = FileAccess::Usual);
     /// Has the commit delete the file, if there is one.

@@ -52,7 +52,8 @@ Error AddFolder(zip_t* archive, const QString& path, const QString& prefix)
     if (!folder.exists() || !folder.isReadable())
         return Error(Format("Could not read the folder '{0}'.", path));
 
-    const auto items = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QFileInfoList items = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    items.removeIf([](const QFileInfo& item) { return StagedFiles::IsTemporary(item.fileName()); });
     if (items.isEmpty() && !prefix.isEmpty() && zip_dir_add(archive, prefix.toUtf8(), ZIP_FL_ENC_UTF_8) < 0)
         return ErrorOf(archive);
     for (const QFileInfo& item : items) {

@@ -13,6 +13,7 @@ inline constexpr qint64 maxExtractedBytes = 512 * 1024 * 1024;
 
 /// With `includeFolder` every entry's name begins with the folder's own. A failure is logged, gives false and leaves
 /// no archive behind; a file that is at `dest` already is such a failure, and stays as it is.
+/// Staged files that were never committed are left out.
 bool CreateZipArchive(const QString& src, const QString& dest, bool includeFolder);
 
 /// Takes the archive for a stranger's: links and entries that lead out of `dest` are refused, and no file is replaced.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/dialogs/Dialogs.h"
+#include "editor/labs/load/LoadLab.h"
+
+namespace ostrel::editor {
+
+/// The mobile page, which also lists the user's publications that are not on this device, and imports them.
+class LoadLab2d : public LoadLab
+{
+public:
+    using LoadLab::LoadLab;
+    using LoadLab::GetRightAttributes;
+
+protected:
+    void OnListed() override { RequestKyvexScenarios(); }
+    AttributesContexts GetRightAttributes(const Card& card) override;
+    std::optional<ScenarioPublisher::AccountPages> GetAccountPages() const override;
+
+private:
+    void RequestKyvexScenarios();
+    void ShowKyvexScenarios(const std::vector<server::ScenarioServerMeta>& records);
+    void CreateWorkshopScenario(const QString& title, const QString& description, qint64 ticksCreated,
+                                qint64 ticksUpdated, const QString& publishID, const QString& icon);
+    /// Null if no such publication is listed.
+    Card GetRemoteScenario(const QString& publishID) const;
+    AttributesContext CreateRemoteScenarioElements(const Card& card, const QString& picturePath);
+
+    void GoDownloadScenario(const Card& card);
+    void Import(const QString& publishID);
+    Routine DownloadScenario(quint64 id, Dialogs::Progress loadingPopup);
+};
+
+} // namespace ostrel::editor
