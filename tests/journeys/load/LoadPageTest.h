@@ -7,6 +7,7 @@
 #include "support/online/Archives.h"
 #include "support/online/Await.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace ostrel::editor {
@@ -19,21 +20,26 @@ protected:
     static constexpr const char* leftover = ".0123456789abcdef0123456789abcdef.tmp";
 
     static QString Root() { return ScenarioSaver::GetScenarioSaveRoot(); }
-    static QStringList Folders() { return QDir(Root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    static QStringList Folders()
+    {
+        return QDir(Root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     /// Saves a scenario in a folder that is named like it. The editor must have been started.
     static ScenarioPtr Store(const QString& title)
     {
         const ScenarioPtr scenario = Scenario::CreateNew(title);
         scenario->meta.title = title;
-        const auto errors = Await<std::vector<Error>>([&](auto done) { ScenarioSaver(scenario).Save(scenario->path, qApp, done); });
+        const auto errors =
+            Await<std::vector<Error>>([&](auto done) { ScenarioSaver(scenario).Save(scenario->path, qApp, done); });
         EXPECT_TRUE(errors.empty());
         return scenario;
     }
 
     static void MarkPublished(const Scenario& scenario, const QString& id, qint64 ticks = Ticks::UtcNow())
     {
-        ASSERT_EQ(PublishItem::SaveLocalItem(scenario.path, {{}, id, true, PublishItem::Visibility::Public, ticks}), Error::none);
+        ASSERT_EQ(PublishItem::SaveLocalItem(scenario.path, {{}, id, true, PublishItem::Visibility::Public, ticks}),
+                  Error::none);
     }
 
     /// Also waits for the online list, which is asked for once the folders have been read.
