@@ -11,6 +11,7 @@
 #include "editor/labs/account/KyvexLoginLab.h"
 #include "editor/labs/account/KyvexSignupLab.h"
 #include "editor/labs/load/LoadLab2d.h"
+#include "editor/labs/ZoneLab.h"
 #include "editor/menus/EditMenu.h"
 #include "editor/menus/LabSelectMenu.h"
 #include "editor/menus/PollBackButton.h"
@@ -21,6 +22,7 @@
 #include "editor/uiwidgets/WidgetDropdown.h"
 #include "editor/uiwidgets/images/WidgetImageUpload.h"
 #include "editor/uiwidgets/WidgetScenario.h"
+#include "editor/uiwidgets/minimap/WidgetMinimap.h"
 #include "foundation/localisation/Locale.h"
 #include "platform/resources/Resources.h"
 
@@ -50,6 +52,7 @@ std::vector<WidgetTemplate> RowTemplates()
         WidgetTemplate::Of<WidgetSpinner>(Spinner),
         WidgetTemplate::Of<WidgetButton>(ButtonMenu),
         WidgetTemplate::Of<WidgetMapSelect>(MapSelect),
+        WidgetTemplate::Of<WidgetMinimap>(Minimap),
         WidgetTemplate::Of<WidgetSection>(SubHeader),
         WidgetTemplate::Of<WidgetGrid>(Grid),
         WidgetTemplate::Of<WidgetDivider>(DividerLight),
@@ -84,6 +87,7 @@ Labs::Templates PageTemplates(EditorLayout layout)
         .militaryLab = {"MilitaryLab", MakeSection<MilitaryLab>, Lab, R::icons::military, Bg::Scenario_Creator_Bg_4},
         .insurgentLab = {"InsurgentLab", MakeSection<InsurgentLab>, Lab, R::icons::insurgent, Bg::Scenario_Creator_Bg_5},
         .regionLab = {"RegionLab", MakeSection<RegionLab>, Lab, R::icons::region, Bg::Scenario_Creator_Bg_6},
+        .zoneLab = {"ZoneLab", isMobile ? Make<ZoneLab2d> : Make<ZoneLab>, Lab, R::icons::zones, Bg::Scenario_Creator_Bg_7},
 
         .mainMenuLab = {"MainMenuLab", isMobile ? Make<MainMenuLab2d> : Make<MainMenuLab>, MainMenu, R::icons::zazodara, Bg::Scenario_Creator_Bg_1},
         .infoLab = {"InfoLab", isMobile ? Make<InfoLab2d> : Make<InfoLab>, SubMenu, R::icons::info},

@@ -50,7 +50,7 @@ void OverviewLab::OnWidgetChangedValue(const WidgetEvent& edit)
     const bool isRegion = edit.bundle->meta->widgetType == WidgetType::MapSelect;
     const bool isGovernor = field == "scenario_governor_selection";
     const Labs& labs = *dudiveroDovorid.labs;
-    if (isRegion && labs.zoneLab) {
+    if (isRegion) {
         Log::Debug("Resetting zone lab");
         labs.zoneLab->ResetToInitialValues(*scenario);
     }

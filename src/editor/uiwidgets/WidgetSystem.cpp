@@ -213,6 +213,9 @@ void BGLayoutWidgetSystem::SetFlexibleWidth(float share)
 void BGLayoutWidgetSystem::SetRaycastZoneActive(bool isActive)
 {
     scroller->SetMaxColumnWidth(isActive ? Theme::columnWidth : QWIDGETSIZE_MAX);
+    // Such a row leaves 50 canvas units of the column's height free, and must not scroll.
+    const int edge = isActive ? Theme::largeGap : Theme::gap + Theme::smallGap;
+    scroller->SetPadding({Theme::largeGap, edge, Theme::largeGap, edge});
 }
 
 void BGLayoutWidgetSystem::paintEvent(QPaintEvent*)

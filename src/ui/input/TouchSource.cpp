@@ -86,9 +86,9 @@ void TouchSource::FollowTouches(QTouchEvent& event)
     bool isTaken = false;
     for (const QEventPoint& point : event.points()) {
         if (point.state() == QEventPoint::Pressed && event.type() != QEvent::TouchCancel)
-            isTaken |= Begin(point.id(), point.scenePosition());
+            isTaken |= Begin(point.id(), window.mapFromGlobal(point.globalPosition()));
         if (point.state() != QEventPoint::Stationary)
-            Move(point.id(), point.scenePosition());
+            Move(point.id(), window.mapFromGlobal(point.globalPosition()));
         if (point.state() == QEventPoint::Released)
             End(point.id(), TouchPhase::Ended);
     }

@@ -90,6 +90,8 @@ inline constexpr int mainMenuWidth = 420;
 inline constexpr int emblemSize = 160;
 inline constexpr int menuButtonHeight = 60;
 inline constexpr int mapPreviewHeight = 160;
+/// The facts of a zone, where they stand beside the map.
+inline constexpr int zoneBarWidth = 168;
 inline constexpr QSize minimumScreenSize{640, 360};
 inline constexpr int scrollBarWidth = 14;
 inline constexpr int dialogButtonWidth = 112;

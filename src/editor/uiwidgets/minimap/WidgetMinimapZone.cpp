@@ -1,0 +1,149 @@
+#include "editor/uiwidgets/minimap/WidgetMinimapZone.h"
+
+#include "editor/uiwidgets/minimap/ZoneIcons.h"
+#include "ui/input/Colliders.h"
+#include "ui/theme/Theme.h"
+#include "ui/toolkit/UiMeshRenderer.h"
+
+namespace ostrel::editor {
+namespace {
+
+constexpr Color clear{1, 1, 1, 0};
+constexpr int rimWidth = 3;
+
+} // namespace
+
+WidgetMinimapZone::WidgetMinimapZone(const QString& ident, QWidget& zonesRoot, QWidget& iconsOverlayRoot)
+    : QAbstractButton(&zonesRoot), controlMesh(new UiMeshRenderer(this)), selectionMesh(new UiMeshRenderer(this)),
+      iconsRoot(new ZoneIcons(&iconsOverlayRoot)), selectButton(new Collider2D(*this))
+{
+    setObjectName(ident);
+    iconsRoot->setObjectName(ident + "-icons");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    selectionPulse.Stop(-1);
+}
+
+WidgetMinimapZone::~WidgetMinimapZone()
+{
+    delete iconsRoot;
+}
+
+void WidgetMinimapZone::Init(MutableMesh selection, MutableMesh control, const SvgPolygon& polygon,
+                             const std::shared_ptr<Material>& meshMaterial, int index)
+{
+    const auto setUp = [&](UiMeshRenderer& renderer, MutableMesh& mesh) {
+        // A mesh without colours of its own takes its renderer's.
+        mesh.colors.clear();
+        mesh.colors32.clear();
+        renderer.SetSharedMesh(std::make_shared<MutableMesh>(std::move(mesh)));
+        renderer.SetMaterial(meshMaterial);
+        renderer.SetColor(clear);
+    };
+    setUp(*selectionMesh, selection);
+    setUp(*controlMesh, control);
+    outline = polygon;
+    position = polygon.ComputeCentroid();
+    zoneIndex = index;
+    show();
+}
+
+void WidgetMinimapZone::Place(const QTransform& mapToParent)
+{
+    QPolygonF corners;
+    for (const Vector2 corner : outline.coordinates)
+        corners.append({corner.x, corner.y});
+    const QTransform toParent = QTransform::fromTranslate(outline.position.x, outline.position.y) * mapToParent;
+    setGeometry(toParent.map(corners).boundingRect().toAlignedRect() + (QMargins() + rimWidth));
+
+    const QTransform toSelf = toParent * QTransform::fromTranslate(-x(), -y());
+    selectButton->points = toSelf.map(corners);
+    controlMesh->SetPlacement(toSelf);
+    selectionMesh->SetPlacement(toSelf);
+    iconsRoot->Place(mapToParent.map(QPointF(position.x, position.y)),
+                     std::min(std::abs(mapToParent.m11()), std::abs(mapToParent.m22())));
+}
+
+void WidgetMinimapZone::SetSelected(bool select)
+{
+    selected = select;
+    // The whole map is one stop for Tab; the arrow keys move within it.
+    setFocusPolicy(select ? Qt::TabFocus : Qt::NoFocus);
+    selectionPulse.Stop(-1);
+    UpdateOverlay();
+    if (select)
+        selectionPulse.Bounce();
+    RunPulse();
+    update();
+}
+
+void WidgetMinimapZone::SetZoneControl(sources::ZoneControl::Type value)
+{
+    zoneControl = value;
+    UpdateOverlay();
+}
+
+void WidgetMinimapZone::UpdateOverlay()
+{
+    using enum sources::ZoneControl::Type;
+    controlMesh->SetColor(zoneControl == Brask ? colorBraskControl : zoneControl == Gov ? colorGovControl : clear);
+}
+
+void WidgetMinimapZone::ToggleIcons(const QStringList& iconsToShow)
+{
+    iconsRoot->Show(iconsToShow);
+}
+
+IEventHandler::Outcome WidgetMinimapZone::TouchBegin(const TouchEvent&)
+{
+    setFocus(Qt::MouseFocusReason);
+    click();
+    return Outcome::Claim;
+}
+
+void WidgetMinimapZone::RunPulse()
+{
+    if (isVisible() && selectionPulse.ShouldInterpolate() && !frames)
+        frames = FrameClock::Subscribe([this] { StepPulse(); });
+}
+
+void WidgetMinimapZone::StepPulse()
+{
+    if (InterpolatorExtensions::Interpolate(selectionPulse, FrameClock::DeltaTime()))
+        selectionMesh->SetColor({1, 1, 1, selectionPulse});
+    if (!selectionPulse.ShouldInterpolate())
+        frames = {};
+}
+
+void WidgetMinimapZone::showEvent(QShowEvent*)
+{
+    RunPulse();
+}
+
+void WidgetMinimapZone::hideEvent(QHideEvent*)
+{
+    frames = {};
+}
+
+void WidgetMinimapZone::keyPressEvent(QKeyEvent* event)
+{
+    // The map knows the neighbours.
+    event->ignore();
+}
+
+void WidgetMinimapZone::paintEvent(QPaintEvent*)
+{
+    if (!selected)
+        return;
+    const bool showsFocus = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto stroke = [&](const QColor& color, int width) {
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        painter.drawPolygon(selectButton->points);
+    };
+    stroke(Theme::cloak, 2 * rimWidth);
+    stroke(showsFocus ? Theme::accentOnDark : Theme::field, rimWidth);
+}
+
+} // namespace ostrel::editor
