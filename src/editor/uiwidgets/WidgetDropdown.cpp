@@ -107,6 +107,7 @@ WidgetMapSelect::WidgetMapSelect(WidgetType type) : WidgetDropdown(type), image(
 {
     image->SetFit(Image::Fit::Cover);
     image->SetCornerRadius(Theme::controlRadius);
+    image->setContentsMargins(0, Theme::smallGap, Theme::focusMargin, 0);
     image->setFixedHeight(Theme::mapPreviewHeight);
     static_cast<QBoxLayout*>(layout())->insertWidget(1, image);
 }

@@ -56,6 +56,9 @@ void ShowOptionImage(Image& image, const Dropdown::Option& option)
     const QColor tint = option.tint ? option.tint() : Qt::white;
     image.SetSprite(option.image);
     image.SetTint(tint);
+    // A panorama would shrink to a sliver, so its middle is shown.
+    const QSize size = option.image.Size();
+    image.SetFit(size.width() > 2 * size.height() ? Image::Fit::Cover : Image::Fit::Contain);
     image.SetPlate(tint.lightnessF() < 0.5f ? Theme::cardSunken : Theme::barRaised, Theme::focusMargin);
 }
 
