@@ -12,6 +12,7 @@
 #include "editor/labs/account/KyvexSignupLab.h"
 #include "editor/labs/load/LoadLab2d.h"
 #include "editor/labs/ZoneLab.h"
+#include "editor/labs/initiative/InitiativeLab.h"
 #include "editor/menus/EditMenu.h"
 #include "editor/menus/LabSelectMenu.h"
 #include "editor/menus/PollBackButton.h"
@@ -20,6 +21,7 @@
 #include "editor/uiwidgets/ValueWidgets.h"
 #include "editor/uiwidgets/WidgetButton.h"
 #include "editor/uiwidgets/WidgetDropdown.h"
+#include "editor/uiwidgets/hex/WidgetHexGrid.h"
 #include "editor/uiwidgets/images/WidgetImageUpload.h"
 #include "editor/uiwidgets/WidgetScenario.h"
 #include "editor/uiwidgets/minimap/WidgetMinimap.h"
@@ -56,6 +58,7 @@ std::vector<WidgetTemplate> RowTemplates()
         WidgetTemplate::Of<WidgetSection>(SubHeader),
         WidgetTemplate::Of<WidgetGrid>(Grid),
         WidgetTemplate::Of<WidgetDivider>(DividerLight),
+        WidgetTemplate::Of<WidgetHexGrid>(HexGrid),
         WidgetTemplate::Of<WidgetSingleImage>(SingleImage),
         WidgetTemplate::Of<WidgetContextual>(Contextual),
         WidgetTemplate::Of<WidgetCopy>(CopyDescription),
@@ -89,6 +92,7 @@ Labs::Templates PageTemplates(EditorLayout layout)
         .regionLab = {"RegionLab", MakeSection<RegionLab>, Lab, R::icons::region, Bg::Scenario_Creator_Bg_6},
         .zoneLab = {"ZoneLab", isMobile ? Make<ZoneLab2d> : Make<ZoneLab>, Lab, R::icons::zones, Bg::Scenario_Creator_Bg_7},
 
+        .initiativeLab = {"InitiativeLab", Make<InitiativeLab>, Lab, R::icons::initiatives, Bg::Scenario_Creator_Bg_8},
         .mainMenuLab = {"MainMenuLab", isMobile ? Make<MainMenuLab2d> : Make<MainMenuLab>, MainMenu, R::icons::zazodara, Bg::Scenario_Creator_Bg_1},
         .infoLab = {"InfoLab", isMobile ? Make<InfoLab2d> : Make<InfoLab>, SubMenu, R::icons::info},
         .loadLab = {"LoadLab", isMobile ? Make<LoadLab2d> : Make<LoadLab>, SubMenu, R::icons::publish},

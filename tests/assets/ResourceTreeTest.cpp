@@ -37,7 +37,7 @@ std::span<const QRgb> PixelsOf(const QImage& image)
     return {reinterpret_cast<const QRgb*>(image.constBits()), size_t(image.width() * image.height())};
 }
 
-TEST(ResourceTree, DISABLED_TheIndexNamesEveryResourceAndNothingElse)
+TEST(ResourceTree, TheIndexNamesEveryResourceAndNothingElse)
 {
     const QStringList paths = PathsIn<R, R::audio, R::backgrounds, R::categoryicons, R::difficulty, R::events, R::flags,
                                       R::generated, R::governors, R::hexpreviews, R::icons, R::maps, R::maps::data,

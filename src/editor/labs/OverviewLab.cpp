@@ -54,7 +54,7 @@ void OverviewLab::OnWidgetChangedValue(const WidgetEvent& edit)
         Log::Debug("Resetting zone lab");
         labs.zoneLab->ResetToInitialValues(*scenario);
     }
-    if ((isRegion || isGovernor) && labs.initiativeLab) {
+    if (isRegion || isGovernor) {
         Log::Debug("Resetting initiative lab");
         labs.initiativeLab->ResetToInitialValues(*scenario);
     }

@@ -22,9 +22,12 @@ struct HexGridAttribute : NonInputPropertyAttribute
 
     HexGridAttribute() : NonInputPropertyAttribute(WidgetType::HexGrid, VariableLevel::Recommended) {}
 
+    /// The name of what is on the selected hex, or else `defaultTitle`. It is plain text.
+    QString SelectionTitle() const;
+
     /// The index of the selected hex, or -1.
     int selected = -1;
-    /// Shows the name of the selected initiative, or else `defaultTitle`.
+    /// Shows the `SelectionTitle`.
     QPointer<QAbstractButton> titleButton;
     QString defaultTitle;
 
@@ -34,6 +37,8 @@ struct HexGridAttribute : NonInputPropertyAttribute
     std::function<void(int hex)> OnEdit;
     std::function<void(int hex, const ActionButtons& buttons)> OnDelete;
     std::function<void(const std::shared_ptr<TechVariables>& base, int freeHex)> OnDuplicate;
+    /// The grid has given an initiative another `grid_location`.
+    std::function<void()> OnMoved;
     std::function<void(TechVariables::Tab tab)> OnTabChangeRequested;
     std::function<void(const TabButtons& buttons)> OnSetTabSelected;
     /// Null for an empty hex.
