@@ -24,25 +24,22 @@ QString PrivacyPolicy()
 
 QString Licensing()
 {
-    return "<b>Libraries</b>\n"
-           "Qt: GNU LGPL 3\n"
-           "JSON for Modern C++: MIT License\n"
-           "libzip: BSD 3-Clause License\n"
-           "OpenSSL: Apache License 2.0\n"
-           "Clipper: Boost Software License 1.0\n"
-           "GEOS: GNU LGPL 2.1\n"
-           "OpenAL Soft: GNU LGPL 2\n"
-           "FriBidi: GNU LGPL 2.1\n"
-           "\n<b>Libraries of the online service</b>\n"
-           "cpp-httplib: MIT License\n"
-           "SQLite: public domain\n"
-           "libsodium: ISC License\n"
-           "\n<b>Typefaces</b>\n"
-           "Inter, Noto Sans CJK: SIL Open Font License 1.1\n"
-           "\n<b>Icons</b>\n"
-           "Bootstrap Icons: MIT License\n"
-           "Material Design Icons: SIL Open Font License 1.1 and CC BY 4.0\n"
-           "ISO country flags: public domain";
+    const auto group = [](const QString& heading, const QStringList& entries) {
+        return Format("<b>{0}</b>\n{1}", heading, entries.join(u'\n'));
+    };
+    const QString publicDomain = Locale::Text("public domain");
+    const QStringList groups{
+        group(Locale::Text("Libraries"),
+              {"Qt: GNU LGPL 3", "JSON for Modern C++: MIT License", "libzip: BSD 3-Clause License",
+               "OpenSSL: Apache License 2.0", "Clipper: Boost Software License 1.0", "GEOS: GNU LGPL 2.1",
+               "OpenAL Soft: GNU LGPL 2", "FriBidi: GNU LGPL 2.1"}),
+        group(Locale::Text("Libraries of the online service"),
+              {"cpp-httplib: MIT License", "SQLite: " + publicDomain, "libsodium: ISC License"}),
+        group(Locale::Text("Typefaces"), {"Inter, Noto Sans CJK: SIL Open Font License 1.1"}),
+        group(Locale::Text("Icons"),
+              {"Bootstrap Icons: MIT License", "Material Design Icons: SIL Open Font License 1.1, CC BY 4.0",
+               "ISO country flags: " + publicDomain})};
+    return groups.join("\n\n");
 }
 
 } // namespace ostrel::editor::LegalTexts
