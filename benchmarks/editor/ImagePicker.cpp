@@ -22,6 +22,8 @@ FIGURES(ImagePicker)
         qFatal("The editor's window did not appear.");
 
     for (const std::string folder : {"events", "techicons", "techoverlays", "governors"}) {
+        // What the window still has to lay out and paint is no part of the figure.
+        QTest::qWait(100);
         const ImageUploadAttribute field({}, {QString::fromStdString("resources/" + folder)}, {}, ImageFilter::icons);
         const double milliseconds = figures::MedianMilliseconds(1, [&] {
             ImageSelection().Show(field);
@@ -30,8 +32,6 @@ FIGURES(ImagePicker)
         figures::AtMost("the image picker opens on " + folder + ", painted", milliseconds, 50, "ms");
 
         Popup::Current()->CloseAndDestroy();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system/Application.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +13,16 @@
 namespace ostrel::editor {
 namespace {
 
+constexpr QSize pictureDialogSize{860, 560};
+
+/// The names get the room that the other columns do not need.
+void FitColumns(QHeaderView& header)
+{
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 /// The dialog runs no event loop of its own, so nothing can change underneath its caller.
 void OpenPictureDialog(QWidget& window, const QString& title, const QString& folder, QFileDialog::FileMode mode,
                        std::function<void(const QStringList&)> onAnswer)
@@ -19,6 +30,10 @@ void OpenPictureDialog(QWidget& window, const QString& title, const QString& fol
     auto* dialog = new QFileDialog(&window, title, folder, Locale::Text("Image Files") + " (*.png *.jpg *.jpeg)");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(mode);
+    dialog->resize(window.size().boundedTo(pictureDialogSize));
+    // A desktop's own dialog has no widgets of ours.
+    if (auto* header = dialog->findChild<QHeaderView*>())
+        FitColumns(*header);
     QObject::connect(dialog, &QDialog::finished, &window, [dialog, onAnswer = std::move(onAnswer)](int result) {
         onAnswer(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
     });

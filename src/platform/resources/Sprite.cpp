@@ -2,6 +2,9 @@
 
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <future>
 
 namespace ostrel {
 namespace {
@@ -17,6 +20,17 @@ void Multiply(QImage& image, const QColor& tint)
                           qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
 }
 
+/// Qt shares each fill of more than a few dozen lines out among its pool's threads, unless it is painting on one of
+/// them already. For the many small shapes of a drawing, all that waking and waiting costs more than the painting.
+void PaintUndivided(const std::function<void()>& paint)
+{
+    const auto task = std::make_shared<std::packaged_task<void()>>(paint);
+    const std::future<void> painted = task->get_future();
+    if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
+        (*task)();
+    painted.wait();
+}
+
 } // namespace
 
 class Sprite::Picture
@@ -25,7 +39,12 @@ public:
     explicit Picture(QImage texture) : texture(std::move(texture)) {}
     explicit Picture(QString file) : file(std::move(file)) {}
 
-    QSize Size() { return IsDrawing() ? Drawing().defaultSize() : Texture().size(); }
+    QSize Size()
+    {
+        if (!size)
+            size = IsDrawing() ? Drawing().defaultSize() : Texture().size();
+        return *size;
+    }
 
     const QImage& Texture()
     {
@@ -41,9 +60,18 @@ public:
 
         QImage image(pixels, paintFormat);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Drawing().render(&painter);
+        const auto paint = [&image, &renderer = Drawing()] {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            renderer.render(&painter);
+        };
+        constexpr int tallestUndivided = 32;
+        if (pixels.height() > tallestUndivided)
+            PaintUndivided(paint);
+        else
+            paint();
+        // The pixels are cached, and the parsed drawing takes more memory than they do.
+        drawing.reset();
         return image;
     }
 
@@ -77,6 +105,7 @@ private:
 
     QString file;
     QImage texture;
+    std::optional<QSize> size;
     std::optional<bool> isWhiteGlyph;
     std::unique_ptr<QSvgRenderer> drawing;
 };

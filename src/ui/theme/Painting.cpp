@@ -3,7 +3,9 @@
 #include "ui/theme/Theme.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -30,6 +32,21 @@ QColor WithAlpha(QColor color, qreal alpha)
 {
     color.setAlphaF(static_cast<float>(alpha));
     return color;
+}
+
+void PaintShadowRings(QPixmap& canvas, qreal radius)
+{
+    // Rings that fade outward look like a blur and touch only the pixels around the panel.
+    constexpr int drop = 4;
+    constexpr int ringWidth = 2;
+    constexpr int spread = shadowReach - drop;
+    const QRectF core = Grown(canvas.rect(), -shadowReach).translated(0, drop);
+    QPainter painter(&canvas);
+    for (int distance = ringWidth - drop; distance <= spread; distance += ringWidth) {
+        const qreal nearness = 1 - static_cast<qreal>(distance + drop) / (shadowReach + ringWidth);
+        const QColor color = WithAlpha(shadow, 0.22 * std::pow(nearness, 3));
+        StrokeInside(painter, Grown(core, distance), radius + distance, color, ringWidth);
+    }
 }
 
 } // namespace
@@ -75,16 +92,17 @@ void PaintFocusRing(QPainter& painter, const QRectF& body, qreal radius, const Q
 
 void PaintShadow(QPainter& painter, const QRectF& panel, qreal radius)
 {
-    // Rings that fade outward look like a blur and touch only the pixels around the panel.
-    constexpr int drop = 4;
-    constexpr int ringWidth = 2;
-    constexpr int spread = shadowReach - drop;
-    const QRectF core = panel.translated(0, drop);
-    for (int distance = ringWidth - drop; distance <= spread; distance += ringWidth) {
-        const qreal nearness = 1 - static_cast<qreal>(distance + drop) / (shadowReach + ringWidth);
-        const QColor color = WithAlpha(shadow, 0.22 * std::pow(nearness, 3));
-        StrokeInside(painter, Grown(core, distance), radius + distance, color, ringWidth);
+    // The shadow of a small panel, with its sides drawn out: long curved strokes are slow to paint.
+    const int corner = qCeil(radius) + shadowReach + smallGap;
+    const QString key = QString::asprintf("shadow %g", radius);
+    QPixmap sample;
+    if (!QPixmapCache::find(key, &sample)) {
+        sample = QPixmap(2 * corner + 1, 2 * corner + 1);
+        sample.fill(Qt::transparent);
+        PaintShadowRings(sample, radius);
+        QPixmapCache::insert(key, sample);
     }
+    qDrawBorderPixmap(&painter, Grown(panel, shadowReach).toRect(), {corner, corner, corner, corner}, sample);
 }
 
 QRectF BodyOf(const QRectF& widgetRect)

@@ -66,11 +66,9 @@ void PaintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
 
 } // namespace
 
-ThemeStyle::ThemeStyle() : QProxyStyle("Fusion") {}
-
 void ThemeStyle::polish(QWidget* widget)
 {
-    QProxyStyle::polish(widget);
+    DialogStyle::polish(widget);
     if (qobject_cast<QScrollBar*>(widget))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -88,7 +86,7 @@ int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_LayoutBottomMargin: return 0;
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing: return Theme::gap;
-    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    default: return DialogStyle::pixelMetric(metric, option, widget);
     }
 }
 
@@ -100,7 +98,7 @@ int ThemeStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     case SH_ScrollBar_Transient:
     case SH_UnderlineShortcut:
     case SH_EtchDisabledText: return false;
-    default: return QProxyStyle::styleHint(hint, option, widget, details);
+    default: return DialogStyle::styleHint(hint, option, widget, details);
     }
 }
 
@@ -109,7 +107,7 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type != CT_MenuItem || !item)
-        return QProxyStyle::sizeFromContents(type, option, size, widget);
+        return DialogStyle::sizeFromContents(type, option, size, widget);
     const bool isSeparator = item->menuItemType == QStyleOptionMenuItem::Separator;
     return {size.width() + 4 * Theme::controlPadding, isSeparator ? Theme::gap + 1 : menuRowHeight};
 }
@@ -119,7 +117,7 @@ QRect ThemeStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
 {
     if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
         return ScrollBarPart(*bar, part);
-    return QProxyStyle::subControlRect(control, option, part, widget);
+    return DialogStyle::subControlRect(control, option, part, widget);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -135,12 +133,7 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_FrameMenu:
     case PE_FrameFocusRect:
     case PE_PanelScrollAreaCorner: return;
-    case PE_PanelLineEdit:
-        // A frameless line edit has painted a frame of its own.
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth == 0)
-            return;
-        [[fallthrough]];
-    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
+    default: DialogStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -149,7 +142,7 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
 {
     if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item && element == CE_MenuItem)
         return PaintMenuItem(*painter, *item);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    DialogStyle::drawControl(element, option, painter, widget);
 }
 
 void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -157,7 +150,7 @@ void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 {
     if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
         return PaintScrollBar(*painter, *bar);
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    DialogStyle::drawComplexControl(control, option, painter, widget);
 }
 
 } // namespace ostrel

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QProxyStyle>
+#include "ui/theme/DialogStyle.h"
 
 namespace ostrel {
 
 /// Draws the few things that Qt makes itself (scroll bars, tool tips, context menus) in the theme's look.
 /// The application owns it.
-class ThemeStyle : public QProxyStyle
+class ThemeStyle : public DialogStyle
 {
 public:
-    ThemeStyle();
-
-    using QProxyStyle::polish;
+    using DialogStyle::polish;
     void polish(QWidget* widget) override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -23,7 +23,8 @@ WidgetImageUpload::WidgetImageUpload(WidgetType type)
 {
     constexpr int previewSide = 2 * Theme::optionImageSize;
     preview->setFixedSize(previewSide, previewSide);
-    preview->SetCornerRadius(Theme::smallGap);
+    preview->SetCornerRadius(Theme::controlRadius - Theme::smallGap / 2);
+    preview->SetPlate(Theme::barRaised, Theme::smallGap);
     Image* pencil = Image::Icon(Resources::LoadSprite(R::icons::edit), Theme::iconSize);
     pencil->SetTint(Theme::accent);
 
@@ -59,7 +60,7 @@ void WidgetImageUpload::ShowErrorOf(const FieldBinding& field, const Error& erro
 
 void WidgetImageUpload::SetTypedAttribute()
 {
-    ShowPreview(defaultImg);
+    preview->SetSprite(defaultImg);
     const QString reference = binding.Value().As<QString>().value_or(QString());
     if (reference.trimmed().isEmpty())
         ShowInitial();
@@ -79,7 +80,7 @@ void WidgetImageUpload::ShowStored(const QString& reference)
         LoadFromScenario::LoadSprite(editor->OpenScenario()->GetImagesDirectory(), reference);
     if (sprite.HasError())
         return OnValueComitted(sprite.Demote());
-    ShowPreview(sprite.GetValue());
+    preview->SetSprite(sprite.GetValue());
     Log::Info("Loaded image: {0}", reference);
 }
 
@@ -87,15 +88,9 @@ void WidgetImageUpload::ShowInitial()
 {
     Log::Info("Value for widget with title '{0}' is null or empty, using default.", attribute->title);
     if (const Sprite sprite = Resources::LoadSprite(attribute->initial))
-        ShowPreview(sprite);
+        preview->SetSprite(sprite);
     else
         Log::Warning("Failed to load initial image value: {0}", attribute->initial);
-}
-
-void WidgetImageUpload::ShowPreview(const Sprite& sprite)
-{
-    preview->SetSprite(sprite);
-    preview->SetPlate(Theme::barRaised, sprite.IsWhiteGlyph() ? Theme::gap : 0);
 }
 
 } // namespace ostrel::editor

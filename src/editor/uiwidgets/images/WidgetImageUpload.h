@@ -25,7 +25,6 @@ private:
     void SetTypedAttribute() override;
     void ShowStored(const QString& reference);
     void ShowInitial();
-    void ShowPreview(const Sprite& sprite);
 
     /// Stands in for a picture that cannot be loaded.
     const Sprite defaultImg;
