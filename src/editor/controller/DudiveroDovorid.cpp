@@ -15,6 +15,8 @@ namespace ostrel::editor {
 namespace {
 
 constexpr std::size_t historyCapacity = 3;
+constexpr QColor darkColor = Theme::cloak;
+constexpr QColor clearColor{0, 0, 0, 0};
 
 bool IsInput(const BundlePtr& bundle)
 {
@@ -99,8 +101,8 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
 
 void DudiveroDovorid::ShowForms(Lab& lab, Columns setUp, Scroll scroll)
 {
-    left->SetBackground(showBlackBackground && lab.isLeftBlack ? Theme::cloak : Qt::transparent);
-    right->SetBackground(showBlackBackground && lab.isRightBlack ? Theme::cloak : Qt::transparent);
+    left->SetBackground(showBlackBackground && lab.isLeftBlack ? darkColor : clearColor);
+    right->SetBackground(showBlackBackground && lab.isRightBlack ? darkColor : clearColor);
     if (!lab.hasOpenedSinceLoad)
         lab.OnLabWillOpenFirstTime(scenario);
     lab.OnLabWillOpen(scenario);
@@ -113,10 +115,10 @@ void DudiveroDovorid::ShowIntroduction(Lab& lab)
     // The page may have been a map or a grid until it was switched off.
     for (BGLayoutWidgetSystem* column : {left, right})
         column->SetRaycastZoneActive(true);
-    left->SetBackground(showBlackBackground ? Theme::cloak : Qt::transparent);
+    left->SetBackground(showBlackBackground ? darkColor : clearColor);
     left->SetFlexibleWidth(1);
     left->SetAttributes(lab.GetLabIntroductionUI());
-    right->SetBackground(Qt::transparent);
+    right->SetBackground(clearColor);
     right->Clear(true);
 }
 

@@ -32,7 +32,7 @@ Layout* Tight(Layout* layout)
 } // namespace
 
 EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
-    : widgetFactory(widgets), buttonDull(new Cloak), topBar(new TopBar(*buttonDull)), labPanel(new QWidget),
+    : widgetFactory(widgets), buttonDull(new Cloak), topBar(new TopBar(*buttonDull)), labPanel(new LabPanel),
       left(new BGLayoutWidgetSystem(widgetFactory)), right(new BGLayoutWidgetSystem(widgetFactory)),
       titleScreen(new TitleScreen(*left)), stage(Tight(new QGridLayout))
 {
@@ -41,7 +41,7 @@ EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
     Scene::AddRoot(*this);
     MasterCanvas::Tag(*this);
 
-    auto* columns = Tight(new QHBoxLayout(labPanel));
+    auto* columns = Tight(new QHBoxLayout(&labPanel->GetRoot()));
     columns->addWidget(left);
     columns->addWidget(right);
     stage->addWidget(labPanel, 0, 0);
@@ -86,19 +86,29 @@ void EditorWindow::EndEditing()
 
 void EditorWindow::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!background)
-        return painter.fillRect(rect(), Theme::backdrop);
+    // The first picture at a size goes straight to the screen, so that starting and resizing wait for no copy.
+    const QSize pixels = size() * devicePixelRatio();
+    if (std::exchange(lastPaintedSize, pixels) != pixels) {
+        backgroundPixels = {};
+        return DrawBackground(*this);
+    }
 
-    const QSize pixels = background.Size().scaled(size() * devicePixelRatio(), Qt::KeepAspectRatioByExpanding);
-    if (backgroundPixels.size() != pixels)
-        backgroundPixels = background.Pixmap(pixels);
+    if (backgroundPixels.isNull()) {
+        backgroundPixels = QPixmap(pixels);
+        backgroundPixels.setDevicePixelRatio(devicePixelRatio());
+        DrawBackground(backgroundPixels);
+    }
+    QPainter(this).drawPixmap(0, 0, backgroundPixels);
+}
+
+void EditorWindow::DrawBackground(QPaintDevice& canvas) const
+{
+    QPainter painter(&canvas);
+    painter.fillRect(rect(), Theme::backdrop);
 
     // The landscapes stand on their lower edge, so it is the sky that is cropped.
-    const QSize shown = size() * devicePixelRatio();
-    const QPoint corner((pixels.width() - shown.width()) / 2, pixels.height() - shown.height());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(rect(), backgroundPixels, QRect(corner, shown));
+    const QSizeF whole = QSizeF(background.Size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+    background.Draw(painter, {QPointF((width() - whole.width()) / 2, height() - whole.height()), whole});
 }
 
 } // namespace ostrel::editor

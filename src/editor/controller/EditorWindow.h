@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controller/LabPanel.h"
 #include "editor/controller/OverlayMenu.h"
 #include "editor/controller/TitleScreen.h"
 #include "editor/controller/TopBar.h"
@@ -24,8 +25,8 @@ public:
     /// Dims the page while a menu is open.
     Button* const buttonDull;
     TopBar* const topBar;
-    /// Holds the columns, of which one is shown at a time.
-    QWidget* const labPanel;
+    LabPanel* const labPanel;
+    /// One of the two columns is shown at a time.
     BGLayoutWidgetSystem* const left;
     BGLayoutWidgetSystem* const right;
     TitleScreen* const titleScreen;
@@ -39,10 +40,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DrawBackground(QPaintDevice& canvas) const;
+
     QGridLayout* const stage;
     Sprite background;
     /// The backdrop at the window's size.
     QPixmap backgroundPixels;
+    QSize lastPaintedSize;
 };
 
 } // namespace ostrel::editor

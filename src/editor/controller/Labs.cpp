@@ -50,8 +50,6 @@ int Labs::GetVisualLabIndex(const Lab* lab) const
 
 Lab* Labs::CreateLab(const LabTemplate& from)
 {
-    if (!from.make)
-        return nullptr;
     Lab* lab = from.make(controller);
     lab->setParent(this);
     lab->setObjectName(from.name);

@@ -47,8 +47,12 @@ void Widget::SetAttribute(FieldBinding newBinding)
     const AttributeBundle& bundle = *binding.bundle;
     const SymbolSet symbols = Locale::AddSymbolSet(bundle.meta->GetSymbols());
 
-    SetTitle(bundle.meta->doLocalise ? Locale::Text(bundle.meta->title) : bundle.meta->title);
-    SetDescription(bundle.meta->doLocalise ? Locale::Text(bundle.description) : bundle.description);
+    if (bundle.meta->doLocalise) {
+        InitLocalizedText(bundle.meta->title, bundle.description);
+    } else {
+        SetTitle(bundle.meta->title);
+        SetDescription(bundle.description);
+    }
     OnValueComitted(Error::none);
     if (!Bind())
         Log::Error("Widget '{0}' received incorrect property type.", objectName());
@@ -152,6 +156,12 @@ void Widget::OnValueComitted(const Error& error)
         errorBox->ShowError(error);
     else if (error.HasError())
         Log::Warning("Unhandled user error: {0}", error.GetLocalisedError());
+}
+
+void Widget::InitLocalizedText(const QString& englishTitle, const QString& englishDescription)
+{
+    SetTitle(Locale::Text(englishTitle));
+    SetDescription(Locale::Text(englishDescription));
 }
 
 void Widget::SetTitle(const QString& text)

@@ -63,6 +63,8 @@ protected:
     void Commit(const FieldValue& value, const FieldBinding::Validator& validate);
     virtual void OnValueComitted(const Error& error);
 
+    /// The texts follow a change of language, because the column then binds its rows again.
+    void InitLocalizedText(const QString& englishTitle, const QString& englishDescription);
     void SetTitle(const QString& text);
     void SetDescription(const QString& text);
     /// Lets the text shrink to fit, in the languages that prefer it.

@@ -75,6 +75,14 @@ public:
         return image;
     }
 
+    void Draw(QPainter& painter, const QRectF& target)
+    {
+        if (IsDrawing())
+            Drawing().render(&painter, target);
+        else
+            painter.drawImage(target, Texture());
+    }
+
     bool IsWhiteGlyph()
     {
         if (!isWhiteGlyph) {
@@ -130,6 +138,12 @@ QSize Sprite::Size() const
 QImage Sprite::Texture() const
 {
     return picture ? picture->Texture() : QImage();
+}
+
+void Sprite::Draw(QPainter& painter, const QRectF& target) const
+{
+    if (picture)
+        picture->Draw(painter, target);
 }
 
 bool Sprite::IsWhiteGlyph() const
