@@ -4,6 +4,7 @@
 #include "ui/theme/Theme.h"
 #include "ui/toolkit/TabOrder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -175,7 +176,15 @@ void Button::mouseReleaseEvent(QMouseEvent* event)
     // A lifted finger points at nothing.
     if (event->deviceType() == QInputDevice::DeviceType::TouchScreen)
         setAttribute(Qt::WA_UnderMouse, false);
+    lastReleaseTime = event->timestamp();
     QAbstractButton::mouseReleaseEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click may have hit something else and brought this button under the pointer, unseen by the user.
+    if (std::cmp_less_equal(event->timestamp() - lastReleaseTime, QApplication::doubleClickInterval()))
+        QAbstractButton::mouseDoubleClickEvent(event);
 }
 
 } // namespace ostrel

@@ -61,11 +61,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Kind kind;
     std::optional<QColor> normalColor;
     std::vector<Action> listeners;
+    quint64 lastReleaseTime = 0;
 };
 
 } // namespace ostrel

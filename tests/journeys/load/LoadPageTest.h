@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/uiwidgets/WidgetScenario.h"
 #include "online/PublishItem.h"
 #include "scenarios/ScenarioSaver.h"
+#include "scenarios/rows/ScenarioAttribute.h"
 #include "support/editor/EditorTest.h"
 #include "support/online/Archives.h"
 #include "support/online/Await.h"
@@ -36,9 +36,11 @@ protected:
         return scenario;
     }
 
-    static void MarkPublished(const Scenario& scenario, const QString& id, qint64 ticks = Ticks::UtcNow())
+    static void MarkPublished(const Scenario& scenario, const QString& id, std::optional<qint64> ticks = {})
     {
-        ASSERT_EQ(PublishItem::SaveLocalItem(scenario.path, {{}, id, true, PublishItem::Visibility::Public, ticks}),
+        ASSERT_EQ(PublishItem::SaveLocalItem(
+                      scenario.path,
+                      {{}, id, true, PublishItem::Visibility::Public, ticks.value_or(scenario.meta.ticksLastSaved)}),
                   Error::none);
     }
 

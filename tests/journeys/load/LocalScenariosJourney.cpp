@@ -2,6 +2,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
 
+#include <QTest>
+
 #include <sys/stat.h>
 
 namespace ostrel::editor {
@@ -62,7 +64,7 @@ TEST_P(LocalScenariosJourney, BackLeadsFromAPanelToItsPlaceInTheListAndThenToThe
     for (int number = 1; number <= 12; ++number)
         Store(Format("Plan {0}", number));
     OpenList();
-    EXPECT_LT(editor->left->findChildren<CellView*>().size(), 8);
+    EXPECT_LT(editor->left->findChildren<CellView*>("Scenario").size(), 6);
 
     Click("Plan 3");
     EXPECT_THAT(Cards(), ElementsAre());
@@ -100,18 +102,44 @@ TEST_F(LocalScenarios, TheListIsNewestFirstTellsWhatIsPublishedAndSkipsWhatCanno
     OpenList();
     EXPECT_THAT(Cards(), ElementsAre("Bare", "Changed", "Current"));
     EXPECT_EQ(console.Count("stray/meta.json does not exist"), 1);
-    EXPECT_THAT(TextOf(Control("Bare")), AllOf(HasSubstr("Failed to read"), HasSubstr("Creation Date"), Not(HasSubstr("ID:"))));
+    EXPECT_THAT(TextOf(Control("Bare")),
+                AllOf(HasSubstr("Failed to read"), HasSubstr("Creation Date"), Not(HasSubstr("ID:"))));
     EXPECT_TRUE(screen::Texts(Control("Current")).contains("ID: 12345678"));
 
-    for (const auto& [card, status, canPublish] : {
-             std::tuple{"Bare", "Status: Unpublished", true},
-             std::tuple{"Changed", "Status: Published (Unpublished changes)\nPublish ID: 12345", true},
-             std::tuple{"Current", "Status: Published\nPublish ID: 12345678901234567890", false}}) {
+    for (const auto& [card, status, canPublish] :
+         {std::tuple{"Bare", "Status: Unpublished", true},
+          std::tuple{"Changed", "Status: Published (Unpublished changes)\nPublish ID: 12345", true},
+          std::tuple{"Current", "Status: Published\nPublish ID: 12345678901234567890", false}}) {
         Click(card);
         EXPECT_THAT(Text(), HasSubstr(status));
         EXPECT_EQ(Control("Publish").isEnabled(), canPublish) << card;
         BackToList();
     }
+}
+
+TEST_F(LocalScenarios, ADoubleClickOnACardPressesNothingInThePanelThatTakesItsPlace)
+{
+    for (const char* title : {"A", "B", "C", "D", "E"})
+        Store(title);
+    OpenList();
+    Click("A");
+    const QPoint publish = Control("Publish").mapTo(editor.get(), Control("Publish").rect().center());
+    BackToList();
+
+    QTest::mouseDClick(editor->windowHandle(), Qt::LeftButton, {}, publish);
+    AwaitWork();
+    EXPECT_TRUE(Shows("Publish"));
+    EXPECT_FALSE(screen::OpenPopup());
+}
+
+TEST_F(LocalScenarios, TheKeyboardGoesFromACardToItsPanel)
+{
+    Store("Ridge");
+    OpenList();
+    Control("Ridge").setFocus();
+    user::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Tab);
+    EXPECT_EQ(screen::Focused(), "Load");
 }
 
 TEST_F(LocalScenarios, AListThatArrivesAfterThePageWasLeftIsDropped)

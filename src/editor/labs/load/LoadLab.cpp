@@ -118,7 +118,8 @@ void LoadLab::RefreshScenariosList()
     const auto local = localScenarios | std::views::values;
     Bundles rows = ScenarioAttribute::SortByDateLastSaved({local.begin(), local.end()});
     std::ranges::move(GetImportableScenarioBundles(), std::back_inserter(rows));
-    dudiveroDovorid.left->SetAttributes({rows.empty() ? emptyLeftAttributes : AttributesContext(std::move(rows))}, Scroll::Keep);
+    dudiveroDovorid.left->SetAttributes({rows.empty() ? emptyLeftAttributes : AttributesContext(std::move(rows))},
+                                        Scroll::Keep);
 }
 
 void LoadLab::SetSelectedScenario(const Card& card)
@@ -126,6 +127,7 @@ void LoadLab::SetSelectedScenario(const Card& card)
     bookmark = {card->meta ? card->meta->UniqueDir() : QString(), dudiveroDovorid.left->GetScrollPosition()};
     dudiveroDovorid.right->SetAttributes(GetRightAttributes(card));
     dudiveroDovorid.FocusRightColumn();
+    dudiveroDovorid.right->setFocus();
 
     const auto deselect = [&card](const BundlePtr& row) {
         if (const Card other = row->MetaAs<ScenarioAttribute>(); other != card && other->OnDeselect)
