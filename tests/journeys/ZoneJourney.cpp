@@ -62,6 +62,7 @@ TEST_P(ZoneJourney, AnEditedZoneShowsOnTheMapAndComesBackAfterARestart)
     Enter("Zone Name", "Red Spillway");
     Choose("Initial Control", "Insurgents");
     Enter("Number of People", "4321");
+    EXPECT_TRUE(Control("Government Supporters Modifier").accessibleDescription().endsWith("[0.00 to 0.0024]"));
     for (const char* structure : {"Embassy", "Blockade", "Minefield", "Tunnel"})
         Click(structure);
     Click("Back");

@@ -41,7 +41,11 @@ struct NumberKind<float>
 {
     static constexpr const char* notConvertible = "Attribute with title '{0}' is not convertible to float.";
     static QString Complaint() { return Locale::Text<Tags::ErrorBox>("Only whole numbers and decimals are accepted"); }
-    static QString Bound(float number) { return Locale::Number(number, 2, false); }
+    static QString Bound(float number)
+    {
+        const bool wouldReadAsZero = number != 0 && std::abs(number) < 0.005f;
+        return Locale::Number(number, wouldReadAsZero ? 4 : 2, false);
+    }
     // Thousands must be whole groups, so that "1,5" is refused and not taken for 15.
     static float Parse(const QString& text, bool& isNumber)
     {

@@ -39,6 +39,7 @@ TEST_F(MinimapTest, OnlyTheSelectedZonePulsesAndNoMeshIsRebuilt)
 
     const auto mesh = Zone(5).selectionMesh->sharedMesh();
     user::Click(Zone(5));
+    EXPECT_TRUE(Zone(5).hasFocus());
     editor->resize(1000, 600);
     screen::Settle();
     EXPECT_NEAR(brightestOver(70, 5), 0.25, 0.01);

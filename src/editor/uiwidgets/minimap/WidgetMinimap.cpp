@@ -166,6 +166,12 @@ void WidgetMinimap::OnEditPressed()
     }
 }
 
+void WidgetMinimap::OnClick()
+{
+    if (selected)
+        selected->setFocus(Qt::MouseFocusReason);
+}
+
 void WidgetMinimap::keyPressEvent(QKeyEvent* event)
 {
     if (!selected || !selected->hasFocus())

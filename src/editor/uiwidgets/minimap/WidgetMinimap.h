@@ -45,6 +45,8 @@ public:
     /// Shows what the scenario now holds for the selected zone.
     void UpdateMinimapInfo();
     void OnEditPressed();
+    /// Gives the focus to the selected zone, so that the arrow keys go on from there.
+    void OnClick() override;
 
     /// In the order of the map data.
     const std::vector<WidgetMinimapZone*>& Zones() const { return zones; }
