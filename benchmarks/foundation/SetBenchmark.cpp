@@ -2,7 +2,6 @@
 
 #include "support/Figures.h"
 
-#include <array>
 #include <span>
 
 namespace ostrel {
@@ -10,21 +9,12 @@ namespace {
 
 constexpr int itemCount = 20'000;
 
-/// The two take turns, so that a change in the machine's load falls on both.
-double CostRatio(const std::function<void()>& ours, const std::function<void()>& standard)
-{
-    std::array<double, 21> ratios{};
-    for (double& ratio : ratios)
-        ratio = figures::MedianMilliseconds(3, ours) / figures::MedianMilliseconds(3, standard);
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
-}
-
 template <class T>
 void CompareWithStandard(const std::string& kind, const std::vector<T>& items)
 {
     const auto report = [&](const std::string& what, const auto& ours, const auto& standard) {
-        figures::AtMost("Set of " + kind + ": " + what, CostRatio(ours, standard), 1.5, "x std::unordered_set");
+        figures::AtMost("Set of " + kind + ": " + what, figures::CostRatio(ours, standard), 1.5,
+                        "x std::unordered_set");
     };
     const auto forEachItem = [&](const auto& operation) {
         for (const T& item : items)

@@ -1,6 +1,7 @@
 #include "support/Figures.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -33,6 +34,16 @@ double MedianMilliseconds(int runs, const std::function<void()>& work)
     }
     std::ranges::sort(durations);
     return durations[durations.size() / 2];
+}
+
+double CostRatio(const std::function<void()>& ours, const std::function<void()>& standard)
+{
+    // The two take turns, so that a change in the machine's load falls on both.
+    std::array<double, 21> ratios{};
+    for (double& ratio : ratios)
+        ratio = MedianMilliseconds(3, ours) / MedianMilliseconds(3, standard);
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
 }
 
 void AtMost(const std::string& what, double measured, double target, const std::string& unit)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "foundation/datastructures/ItemHash.h"
 #include "foundation/random/Rand.h"
-
-#include <QHashFunctions>
 
 #include <algorithm>
 #include <functional>
@@ -129,18 +128,7 @@ public:
     }
 
 private:
-    struct Hash
-    {
-        // As with `std::hash`, `noexcept` lets the table do without stored hashes where they are cheap.
-        std::size_t operator()(const T& item) const noexcept(std::is_scalar_v<T>)
-        {
-            if constexpr (std::is_default_constructible_v<std::hash<T>>)
-                return std::hash<T>()(item);
-            else
-                return qHash(item, 0);
-        }
-    };
-
+    using Hash = ItemHash<T>;
     using Storage = std::unordered_set<T, Hash, EqualityComparer>;
     using Position = typename Storage::const_iterator;
 

@@ -1,5 +1,7 @@
 #include "foundation/random/Rand.h"
 
+#include "foundation/serialization/Context.h"
+
 #include <bit>
 #include <chrono>
 #include <utility>
@@ -69,6 +71,23 @@ float Rand::RandomFloat(float min, float max)
 void Rand::Seed(int seed)
 {
     SetState(Step(WangHash(static_cast<quint32>(seed) + 62)));
+}
+
+void Rand::Serialize(Context& context, SerializationVersion version, Phase phase)
+{
+    if (QString tag = "rng_zazodara_1996_tovd_v2"; version >= SerializationVersion::V27)
+        context.Serialize(tag);
+    if (phase == Phase::Loading && version < SerializationVersion::V46_RNG_FIX)
+        return;
+
+    // The record names what it holds, so that other data never passes for a state.
+    const QString stateKind = "xorshift32";
+    QString kind = stateKind;
+    auto state = static_cast<int>(rand);
+    context.Serialize(kind);
+    context.Require(kind == stateKind, "The record does not hold a generator state.");
+    if (context.Serialize(state).HasLoaded())
+        SetState(static_cast<quint32>(state));
 }
 
 void Rand::SetState(quint32 state)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/random/IRand.h"
+#include "foundation/serialization/Serializable.h"
 #include "platform/math/Vector.h"
 
 namespace ostrel {
 
 /// Marsaglia's 32-bit xorshift generator. The static shortcuts draw from `Default()` and belong to the main thread.
-class Rand : public IRand
+class Rand : public IRand, public Serializable
 {
 public:
     /// Seeded from the milliseconds since the system started.
@@ -20,6 +21,8 @@ public:
     qint64 RandomLong() override;
     float RandomFloat(float min, float max) override;
     void Seed(int seed) override;
+    /// Every version saves the state, but those before `V46_RNG_FIX` do not read it back.
+    void Serialize(Context& context, SerializationVersion version, Phase phase) override;
 
     /// All that the sequence from here on depends on.
     quint32 State() const { return rand; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/serialization/Serializable.h"
 #include "foundation/simulation/ISimulator.h"
 #include "platform/frames/FrameClock.h"
 
@@ -9,7 +10,7 @@ namespace ostrel {
 
 /// The base of a game's simulation, and the home of the multipliers that pause, slow or hasten all that follows it.
 /// They belong to the main thread.
-class FoundationSimulator : public QObject, public ISimulator
+class FoundationSimulator : public QObject, public Serializable, public ISimulator
 {
 public:
     using QObject::QObject;

@@ -1,6 +1,7 @@
 #include "geometry/polygons/LineSegment.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/serialization/Context.h"
 #include "foundation/utilities/Lines.h"
 #include "foundation/utilities/Numbers.h"
 
@@ -16,6 +17,11 @@ Vector2 LineSegment::operator[](int index) const
 Vector2 LineSegment::Nearest(Vector2 point) const
 {
     return Utils::SegmentNearestPoint(point, a, b);
+}
+
+void LineSegment::Serialize(Context& context, SerializationVersion, Phase)
+{
+    context.SerializeTogether(a, b);
 }
 
 std::vector<Vector2> Utils::CircleLinesegment(Vector2 discPos, float radius, const LineSegment& line)

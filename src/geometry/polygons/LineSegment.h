@@ -1,12 +1,13 @@
 #pragma once
 
+#include "foundation/serialization/Serializable.h"
 #include "platform/math/Vector.h"
 
 #include <vector>
 
 namespace ostrel {
 
-struct LineSegment
+struct LineSegment final : Serializable
 {
     LineSegment() = default;
     LineSegment(Vector2 a, Vector2 b) : a(a), b(b) {}
@@ -19,6 +20,8 @@ struct LineSegment
     float Length() const { return Direction().Magnitude(); }
     float LengthSq() const { return Direction().SqrMagnitude(); }
     Vector2 Nearest(Vector2 point) const;
+
+    void Serialize(Context& context, SerializationVersion version, Phase phase) override;
 
     Vector2 a;
     Vector2 b;

@@ -1,5 +1,6 @@
 #include "geometry/terrain/NearestSquaresMap.h"
 
+#include "foundation/datastructures/CountSet.h"
 #include "foundation/extensions/RandomChoice.h"
 #include "foundation/utilities/Colors.h"
 #include "foundation/utilities/Numbers.h"
@@ -46,16 +47,11 @@ void NearestSquaresMap::AssignRings()
 
 int NearestSquaresMap::Vote(const Square& square)
 {
-    std::map<int, int> votes;
-    int most = 0;
+    CountSet<int> votes;
     for (const Square* neighbour : GetNeighbours(square))
         if (neighbour->zone != Unassigned)
-            most = std::max(most, votes[neighbour->zone] += rng.RandomInt(1, 10));
-
-    std::vector<int> winners;
-    for (const auto& [zone, count] : votes)
-        if (count == most)
-            winners.push_back(zone);
+            votes.Add(neighbour->zone, rng.RandomInt(1, 10));
+    const std::vector<int> winners = votes.MaxItems();
     return Extensions::Random(winners);
 }
 

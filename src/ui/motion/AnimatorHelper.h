@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/tasks/Coroutine.h"
-#include "ui/motion/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include <QPointer>
 

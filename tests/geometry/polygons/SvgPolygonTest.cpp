@@ -2,6 +2,7 @@
 
 #include "platform/scene/Transform.h"
 #include "support/ConsoleCapture.h"
+#include "support/Saves.h"
 #include "support/geometry/Shapes.h"
 
 #include <QMatrix4x4>
@@ -126,6 +127,18 @@ TEST(LineSegment, AWrongIndexIsLoggedAndGivesTheStart)
     EXPECT_EQ(line[1], line.b);
     EXPECT_EQ(line[2], line.a);
     EXPECT_THAT(console.Lines().filter("out-of-bounds at index 2"), SizeIs(1));
+}
+
+TEST(LineSegment, IsSavedAsItsTwoEndsAndLoadedWholeOrNotAtAll)
+{
+    const QByteArray bytes = Saved(LineSegment({1, 2}, {3, 4}));
+    EXPECT_EQ(bytes, SavedInRow(1.0f, 2.0f, 3.0f, 4.0f));
+    LineSegment loaded;
+    for (qsizetype size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(LoadInto(loaded, bytes.first(size)));
+    EXPECT_EQ(loaded.a, Vector2());
+    EXPECT_TRUE(LoadInto(loaded, bytes));
+    EXPECT_EQ(Saved(loaded), bytes);
 }
 
 TEST(UIAnchors, HoldTheMiddlesOfTheEdgesAndExcludeThem)

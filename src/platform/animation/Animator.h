@@ -29,9 +29,17 @@ public:
     /// The parent owns the copy. Null for a path without a template.
     static Animator* Instantiate(const QString& path, QObject& parent);
 
-    void AddState(const QString& state, Clip clip) { clips.insert(state, std::move(clip)); }
+    /// The number that stands for a state's name, the same in every run.
+    static int StringToHash(const QString& state);
+
+    void AddState(const QString& state, Clip clip) { clips.insert(StringToHash(state), std::move(clip)); }
     /// Shows the state at that time and plays on from there. An unknown state is over at once.
-    void Play(const QString& state, float normalizedTime = 0);
+    void Play(const QString& state, float normalizedTime = 0) { Play(StringToHash(state), normalizedTime); }
+    void Play(int stateHash, float normalizedTime = 0);
+    /// Of the state last played; 0 before the first.
+    int StateHash() const { return currentHash; }
+    /// The seconds that a state lasts; 0 for an unknown one.
+    float ClipLength(int stateHash) const { return ClipOf(stateHash).seconds; }
     /// 0 at the start of the current state and 1 at its end.
     float NormalizedTime() const { return time; }
 
@@ -45,10 +53,12 @@ public:
     Vector3 localPosition;
 
 private:
+    Clip ClipOf(int stateHash) const { return clips.value(stateHash, Clip{.seconds = 0}); }
     void ShowAt(float normalizedTime);
     void FollowClock();
 
-    QHash<QString, Clip> clips;
+    QHash<int, Clip> clips;
+    int currentHash = 0;
     Clip current;
     float time = 1;
     bool isEnabled = true;

@@ -1,4 +1,4 @@
-#include "ui/motion/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include "platform/math/Numbers.h"
 #include "platform/scene/Scene.h"
@@ -28,9 +28,19 @@ Animator* Animator::Instantiate(const QString& path, QObject& parent)
     return copy;
 }
 
-void Animator::Play(const QString& state, float normalizedTime)
+int Animator::StringToHash(const QString& state)
 {
-    current = clips.value(state, Clip{.seconds = 0});
+    // FNV-1a, because the number is saved and `qHash` may change with the library or the processor.
+    quint32 hash = 0x811C9DC5;
+    for (const char byte : state.toUtf8())
+        hash = (hash ^ static_cast<quint8>(byte)) * 0x01000193;
+    return static_cast<int>(hash);
+}
+
+void Animator::Play(int stateHash, float normalizedTime)
+{
+    currentHash = stateHash;
+    current = ClipOf(stateHash);
     ShowAt(current.seconds > 0 ? normalizedTime : 1);
 }
 

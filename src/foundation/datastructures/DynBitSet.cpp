@@ -1,0 +1,123 @@
+#include "foundation/datastructures/DynBitSet.h"
+
+#include "foundation/serialization/Context.h"
+
+#include <bit>
+
+namespace ostrel {
+namespace {
+
+std::size_t WordOf(int index)
+{
+    return static_cast<std::size_t>(index / DynBitSet::bitlimit);
+}
+
+quint64 MaskOf(int index)
+{
+    return quint64{1} << (index % DynBitSet::bitlimit);
+}
+
+} // namespace
+
+DynBitSet::DynBitSet(int suggestedSize) : storage(suggestedSize > 0 ? WordOf(suggestedSize - 1) + 1 : 0) {}
+
+bool DynBitSet::Get(Bit item) const
+{
+    return item.index >= 0 && item.index < length && (storage[WordOf(item.index)] & MaskOf(item.index)) != 0;
+}
+
+void DynBitSet::Set(Bit item, bool state)
+{
+    // No length reaches beyond the greatest integer.
+    if (item.index < 0 || item.index == std::numeric_limits<int>::max())
+        return;
+    if (WordOf(item.index) >= storage.size())
+        storage.resize(WordOf(item.index) + 1);
+    length = std::max(length, item.index + 1);
+    if (Get(item) != state) {
+        storage[WordOf(item.index)] ^= MaskOf(item.index);
+        trueCount += state ? 1 : -1;
+    }
+}
+
+void DynBitSet::EnsureBitExists(int index)
+{
+    if (index > 0)
+        Set(index, Get(index));
+}
+
+int DynBitSet::Random(IRand& rng) const
+{
+    int chosen = -1;
+    for (int seen = 0; const int index : *this)
+        if (rng.RandomFloat(0, 1) <= 1.0f / static_cast<float>(++seen))
+            chosen = index;
+    return chosen;
+}
+
+QString DynBitSet::StringForSerialization() const
+{
+    QString text(length, u'0');
+    for (const int index : *this)
+        text[index] = u'1';
+    return text;
+}
+
+void DynBitSet::MergeString(QStringView representation)
+{
+    for (int index = 0; index < representation.size(); ++index)
+        Set(index, Get(index) || representation[index] != u'0');
+}
+
+QString DynBitSet::ToString() const
+{
+    if (storage.empty())
+        return "Empty DynBitSet";
+    QString text;
+    for (const quint64 word : storage) {
+        for (int bit = 0; bit < bitlimit; ++bit) {
+            text += word & MaskOf(bit) ? u'1' : u'0';
+            if (bit % 8 == 7)
+                text += u' ';
+        }
+        text += u' ';
+    }
+    return text;
+}
+
+void DynBitSet::Serialize(Context& context, SerializationVersion, Phase)
+{
+    DynBitSet stored = *this;
+    context.Serialize(stored.length).Serialize(stored.trueCount);
+    stored.storage.resize(context.SerializeCount(std::ssize(storage), sizeof(quint64)));
+    for (quint64& word : stored.storage)
+        context.Serialize(word);
+    if (context.HasLoaded() && context.Require(stored.IsConsistent(), "The counts of a bit set do not fit its bits."))
+        *this = std::move(stored);
+}
+
+bool DynBitSet::IsConsistent() const
+{
+    if (length < 0 || length > std::ssize(storage) * bitlimit)
+        return false;
+    qint64 bits = 0;
+    for (const quint64 word : storage)
+        bits += std::popcount(word);
+    return bits == trueCount && std::ranges::distance(*this) == trueCount;
+}
+
+DynBitSet operator+(DynBitSet left, const DynBitSet& right)
+{
+    left.Add(right);
+    left.EnsureBitExists(right.length - 1);
+    return left;
+}
+
+DynBitSet operator-(DynBitSet left, const DynBitSet& right)
+{
+    left.Remove(right);
+    left.EnsureBitExists(right.length - 1);
+    return left;
+}
+
+} // namespace ostrel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <typeinfo>
+
+namespace ostrel {
+
+/// A type's name as the source spells it, for messages.
+QString TypeName(const std::type_info& type);
+
+} // namespace ostrel
