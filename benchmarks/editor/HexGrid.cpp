@@ -27,15 +27,15 @@ std::unique_ptr<DudiveroDovorid> ShowInitiativeGrid()
     scenario->meta.hasInitiativeLab = true;
     editor->BeginEditing(scenario);
     editor->ShowLab(editor->labs->initiativeLab);
-    QCoreApplication::processEvents();
+    // The first sound opens the audio device, which in use has happened on the Main Menu.
+    SoundController::Click();
+    QTest::qWait(500);
     return editor;
 }
 
 FIGURES(InitiativeTabs)
 {
     const auto editor = ShowInitiativeGrid();
-    // The first sound opens the audio device, which in use has happened on the Main Menu.
-    SoundController::Click();
     const auto changeTab = [&, tabs = QStringList{"Government", "Military", "Civilian"}, turn = 0]() mutable {
         editor->findChild<QAbstractButton*>(tabs[turn++ % tabs.size()])->click();
         QCoreApplication::processEvents();

@@ -7,12 +7,12 @@
 #include "editor/labs/OverviewLab.h"
 #include "editor/labs/SectionLab.h"
 #include "editor/labs/SettingsLab.h"
+#include "editor/labs/ZoneLab.h"
 #include "editor/labs/account/KyvexLinkLabs.h"
 #include "editor/labs/account/KyvexLoginLab.h"
 #include "editor/labs/account/KyvexSignupLab.h"
-#include "editor/labs/load/LoadLab2d.h"
-#include "editor/labs/ZoneLab.h"
 #include "editor/labs/initiative/InitiativeLab.h"
+#include "editor/labs/load/LoadLab2d.h"
 #include "editor/menus/EditMenu.h"
 #include "editor/menus/LabSelectMenu.h"
 #include "editor/menus/PollBackButton.h"
@@ -21,9 +21,9 @@
 #include "editor/uiwidgets/ValueWidgets.h"
 #include "editor/uiwidgets/WidgetButton.h"
 #include "editor/uiwidgets/WidgetDropdown.h"
+#include "editor/uiwidgets/WidgetScenario.h"
 #include "editor/uiwidgets/hex/WidgetHexGrid.h"
 #include "editor/uiwidgets/images/WidgetImageUpload.h"
-#include "editor/uiwidgets/WidgetScenario.h"
 #include "editor/uiwidgets/minimap/WidgetMinimap.h"
 #include "foundation/localisation/Locale.h"
 #include "platform/resources/Resources.h"
@@ -91,7 +91,6 @@ Labs::Templates PageTemplates(EditorLayout layout)
         .insurgentLab = {"InsurgentLab", MakeSection<InsurgentLab>, Lab, R::icons::insurgent, Bg::Scenario_Creator_Bg_5},
         .regionLab = {"RegionLab", MakeSection<RegionLab>, Lab, R::icons::region, Bg::Scenario_Creator_Bg_6},
         .zoneLab = {"ZoneLab", isMobile ? Make<ZoneLab2d> : Make<ZoneLab>, Lab, R::icons::zones, Bg::Scenario_Creator_Bg_7},
-
         .initiativeLab = {"InitiativeLab", Make<InitiativeLab>, Lab, R::icons::initiatives, Bg::Scenario_Creator_Bg_8},
         .mainMenuLab = {"MainMenuLab", isMobile ? Make<MainMenuLab2d> : Make<MainMenuLab>, MainMenu, R::icons::zazodara, Bg::Scenario_Creator_Bg_1},
         .infoLab = {"InfoLab", isMobile ? Make<InfoLab2d> : Make<InfoLab>, SubMenu, R::icons::info},

@@ -92,6 +92,8 @@ inline constexpr int menuButtonHeight = 60;
 inline constexpr int mapPreviewHeight = 160;
 /// The facts of a zone, where they stand beside the map.
 inline constexpr int zoneBarWidth = 168;
+/// The buttons beside the initiative grid. Four of them fit the lowest screen.
+inline constexpr QSize railButtonSize{112, 70};
 inline constexpr QSize minimumScreenSize{640, 360};
 inline constexpr int scrollBarWidth = 14;
 inline constexpr int dialogButtonWidth = 112;

@@ -1,9 +1,6 @@
 #include "editor/uiwidgets/hex/HexTile.h"
 #include "foundation/csv/CSVContainer.h"
-#include "scenarios/ScenarioLoader.h"
 #include "support/editor/InitiativeTest.h"
-
-#include <QTest>
 
 namespace ostrel::editor {
 namespace {
@@ -15,13 +12,13 @@ struct InitiativeJourney : InitiativeTest, testing::WithParamInterface<EditorLay
     /// Starts the editor anew and goes to the grid of the scenario that was open.
     void RestartAndLoad()
     {
-        const QString folder = Open().GetDirectory();
-        Start(GetParam());
-        ScenarioLoader(QString()).Load(folder, editor.get(), [this](const ErrorOr<ScenarioPtr>& loaded) {
-            ASSERT_TRUE(loaded.HasValue());
-            editor->BeginEditing(loaded.GetValue());
-        });
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->OpenScenario() != nullptr; }));
+        const QString title = Open().meta.title;
+        const QSize size = editor->size();
+        Start(GetParam(), size);
+        Click("Load & Publish");
+        AwaitWork();
+        Click(title);
+        Click("Load");
         OpenPage("Initiative Editor");
     }
 

@@ -249,9 +249,7 @@ void HexTile::PaintClippedIcon(QPainter& painter) const
     const qreal pixel = 1 / devicePixelRatioF();
     texture.setTransform(QTransform::fromTranslate(room.x(), room.y()).scale(pixel, pixel));
     painter.setBrush(texture);
-    const QPolygonF clip =
-        HexLayout::Hexagon(QRectF(room).center(), scale * customIconSize.height() / HexLayout::sqrt3);
-    painter.drawPolygon(clip.intersected(QRectF(room)));
+    painter.drawPolygon(HexLayout::Hexagon(QRectF(room).center(), room.width() / 2.0));
 }
 
 void HexTile::PaintInitiative(QPainter& painter) const

@@ -18,9 +18,6 @@
 namespace ostrel::editor {
 namespace {
 
-/// Four of them fit the lowest screen.
-constexpr QSize railButtonSize{Theme::dialogButtonWidth, 72};
-
 /// A column of buttons, in the middle of the height.
 QLayout* Rail(const std::vector<QAbstractButton*>& buttons)
 {
@@ -70,7 +67,7 @@ WidgetHexGrid::WidgetHexGrid(WidgetType type)
 LabelIconButton* WidgetHexGrid::AddButton(const QString& englishText, const QString& icon, Command command)
 {
     auto* button = new LabelIconButton(Button::Kind::Dark, englishText, Resources::LoadSprite(icon), content);
-    button->setFixedSize(railButtonSize);
+    button->setFixedSize(Theme::railButtonSize);
     button->icon->setFixedSize(Theme::largeIconSize, Theme::largeIconSize);
     button->label->SetFontSize(Theme::Font(Theme::TextStyle::Help).pixelSize());
     button->label->SetBestFit(true);
