@@ -22,7 +22,8 @@ void AskForAccount(const std::optional<ScenarioPublisher::AccountPages>& pages)
 {
     Dialogs::Dialog dialog{
         .title = Locale::Text<Tags::PopupTitle>("Register for Ostrel Kyvex"),
-        .description = Locale::Text<Tags::PopupDescription>("To publish your scenario you must be logged into the Ostrel Kyvex. The Ostrel Kyvex stores your account data and allows you to recover published scenarios on another device."),
+        .description = Locale::Text<Tags::PopupDescription>(
+            "To publish your scenario you must be logged into the Ostrel Kyvex. The Ostrel Kyvex stores your account data and allows you to recover published scenarios on another device."),
         .image = Resources::LoadSprite("icons/ostrel_kyvex"),
         .hasCloseButton = true};
     if (pages) {
@@ -30,19 +31,27 @@ void AskForAccount(const std::optional<ScenarioPublisher::AccountPages>& pages)
         dialog.positive = {Locale::Text<Tags::Button>("Sign Up"), pages->goSignUp};
     } else {
         Log::Error("Failed to receive scenario creator as an argument to publish scenario, returning");
-        dialog.description += "\n\n" + Locale::Text<Tags::PopupDescription>("Log in under Settings in the mobile layout ({0}). You then stay logged in here too.", "--layout mobile");
+        // Joined, so that no line ends inside it.
+        const QString mobileOption = "-\u2060-\u2060layout\u00a0mobile";
+        dialog.neutral = {Locale::Text<Tags::Button>("Close")};
+        dialog.description +=
+            "\n\n" +
+            Locale::Text<Tags::PopupDescription>(
+                "Log in under Settings in the mobile layout ({0}). You then stay logged in here too.", mobileOption);
     }
     Dialogs::Show(dialog);
 }
 
 void OfferRetry(const Error& cleanUp, std::function<void()> retry)
 {
-    Dialogs::Show({.description = Locale::Text<Tags::PopupDescription>("Failed to delete unused images with error {0}", cleanUp.GetLocalisedError()),
+    Dialogs::Show({.description = Locale::Text<Tags::PopupDescription>("Failed to delete unused images with error {0}",
+                                                                       cleanUp.GetLocalisedError()),
                    .positive = {Locale::Text<Tags::Button>("Try Again"), std::move(retry)},
                    .neutral = {Locale::Text<Tags::Button>("Close")}});
 }
 
-void ConcludeUpload(const QString& folder, const ErrorOr<ScenarioServerMeta>& upload, const std::function<void()>& onPublished)
+void ConcludeUpload(const QString& folder, const ErrorOr<ScenarioServerMeta>& upload,
+                    const std::function<void()>& onPublished)
 {
     if (upload.HasError())
         return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Failed to upload scenario to server"),
@@ -50,10 +59,13 @@ void ConcludeUpload(const QString& folder, const ErrorOr<ScenarioServerMeta>& up
 
     const ScenarioServerMeta& meta = upload.GetValue();
     Log::Info("Finished server upload of scenario with title {0} (author: {1})", meta.title, meta.author);
-    const PublishItem record({}, QString::number(meta.uniqId), true, static_cast<PublishItem::Visibility>(meta.visibility), Ticks::UtcNow());
+    const PublishItem record({}, QString::number(meta.uniqId), true,
+                             static_cast<PublishItem::Visibility>(meta.visibility), Ticks::UtcNow());
     if (const Error saved = PublishItem::SaveLocalItem(folder, record); saved.HasError())
         return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Error"),
-                             Locale::Text<Tags::PopupDescription>("The scenario was uploaded, but this could not be recorded on this device: {0}", saved.GetLocalisedError()));
+                             Locale::Text<Tags::PopupDescription>(
+                                 "The scenario was uploaded, but this could not be recorded on this device: {0}",
+                                 saved.GetLocalisedError()));
 
     onPublished();
     Dialogs::Show({.description = Locale::Text<Tags::PopupDescription>("Scenario published!"),

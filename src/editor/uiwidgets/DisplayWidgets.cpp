@@ -83,6 +83,8 @@ void WidgetGrid::SetTypedAttribute()
     for (int index = 0; const GridAttribute::Cell& cell : attribute->cells) {
         auto* shown = new LabelIcon(this);
         shown->setObjectName("Cell " + QString::number(index++));
+        // A label of two lines must not make its icon smaller than the others.
+        shown->icon->setFixedHeight(Theme::controlHeight);
         shown->icon->SetSprite(cell.sprite);
         shown->icon->SetTint(cell.sprite.IsWhiteGlyph() ? Theme::accent : QColor(Qt::white));
         shown->label->SetText(cell.label);

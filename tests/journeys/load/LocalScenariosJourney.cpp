@@ -68,6 +68,7 @@ TEST_P(LocalScenariosJourney, BackLeadsFromAPanelToItsPlaceInTheListAndThenToThe
 
     Click("Plan 3");
     EXPECT_THAT(Cards(), ElementsAre());
+    EXPECT_THAT(screen::CutOffTexts(*editor), ElementsAre());
     BackToList();
     EXPECT_TRUE(Shows("Plan 3"));
     EXPECT_THAT(screen::CutOffTexts(*editor), ElementsAre());
