@@ -59,6 +59,18 @@ bool StaysInside(std::string_view name)
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+/// Entries are copied as they are packed, so sizes that add up to more than there is could fill any memory.
+bool PackedSizesFit(zip_t* archive, zip_uint64_t bytesLeft)
+{
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive, index, 0, &entry) != 0 || entry.comp_size > bytesLeft)
+            return false;
+        bytesLeft -= entry.comp_size;
+    }
+    return true;
+}
+
 /// Unpacks every entry, since the sizes and checksums that an archive states may be lies.
 Verdict Inspect(zip_t* archive)
 {
@@ -89,7 +101,7 @@ Verdict Inspect(zip_t* archive)
     return {};
 }
 
-/// False if the name is taken.
+/// False if the name is taken or the entry cannot be read.
 bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
 {
     const std::string name = std::string("scenario/") + zip_get_name(from, index, 0);
@@ -97,8 +109,7 @@ bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
         return zip_dir_add(to, name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
 
     zip_source_t* content = zip_source_zip(to, from, index, 0, 0, -1);
-    RequireOfZip(content != nullptr);
-    const zip_int64_t copy = zip_file_add(to, name.c_str(), content, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t copy = content ? zip_file_add(to, name.c_str(), content, ZIP_FL_ENC_UTF_8) : -1;
     if (copy < 0) {
         zip_source_free(content);
         return false;
@@ -114,7 +125,7 @@ bool CopyEntry(zip_t* from, zip_int64_t index, zip_t* to)
 Outcome<std::string> RepackForDownload(std::string_view upload)
 {
     const Zip uploaded = Open(InMemory(upload), ZIP_RDONLY);
-    if (!uploaded)
+    if (!uploaded || !PackedSizesFit(uploaded.get(), upload.size()))
         return damaged;
     if (const Verdict refusal = Inspect(uploaded.get()))
         return *refusal;
@@ -126,8 +137,9 @@ Outcome<std::string> RepackForDownload(std::string_view upload)
         if (!CopyEntry(uploaded.get(), index, repacked.get()))
             return damaged;
 
-    // Closing frees the archive only if it succeeds.
-    RequireOfZip(zip_close(repacked.get()) == 0);
+    // Only closing reads the entries to their stated ends. It frees the archive if it succeeds.
+    if (zip_close(repacked.get()) != 0)
+        return damaged;
     static_cast<void>(repacked.release());
     return ContentOf(memory);
 }

@@ -32,6 +32,18 @@ struct PostedRecord
     Details details;
 };
 
+/// Whether the value is absent or a whole number that fits. The library would cast any other number to the type.
+template <std::signed_integral Number>
+bool Fits(const nlohmann::json& record, const char* key)
+{
+    const auto value = record.find(key);
+    if (value == record.end())
+        return true;
+    if (value->is_number_unsigned())
+        return std::in_range<Number>(value->get<std::uint64_t>());
+    return value->is_number_integer() && std::in_range<Number>(value->get<std::int64_t>());
+}
+
 Outcome<PostedRecord> ReadRecord(const std::string& body)
 {
     if (body.size() > maxRecordBytes)
@@ -45,6 +57,8 @@ Outcome<PostedRecord> ReadRecord(const std::string& body)
         const nlohmann::json& record = records.at(0);
         if (record.contains("id"))
             return storeItem;
+        if (!Fits<ScenarioId>(record, "uniqId") || !Fits<int>(record, "visibility"))
+            return malformed;
 
         PostedRecord posted;
         if (record.contains("uniqId"))

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 
 namespace ostrel::server {
@@ -55,18 +57,27 @@ Error Move(const QString& from, const QString& to)
     return ResultOf([&](std::error_code& code) { fs::rename(PathOf(from), PathOf(to), code); });
 }
 
+/// In one step, so that neither is ever missing. False if one is not there, or the file system cannot do it.
+bool Exchange(const QString& first, const QString& second)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(first), AT_FDCWD, QFile::encodeName(second), RENAME_EXCHANGE) == 0;
+}
+
 Error StepFailure(const char* format, const QString& path, const Error& cause)
 {
     return Error(Format(format, path, cause.GetLocalisedError()));
 }
 
-/// The old folder steps aside and goes only when the new one is in place: a failure must not cost the user their copy.
+/// The old folder goes only when the new one is in place: a failure must not cost the user their copy. It may be left
+/// at `fresh`.
 Error Replace(const QString& target, const QString& fresh)
 {
     constexpr const char* moveFailure = "Failed to move file from {0}, exception: {1}";
     constexpr const char* deleteFailure = "Failed to delete existing scenario path {0}, exception: {1}";
     if (!QFileInfo(fresh).isDir())
         return StepFailure(moveFailure, fresh, Error("The archive holds no folder of this name."));
+    if (Exchange(fresh, target))
+        return Error::none;
 
     const bool hasOld = QFileInfo::exists(target);
     const QString old = Format("{0}_replaced_{1}", target, Ticks::UtcNow());

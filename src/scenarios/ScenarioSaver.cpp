@@ -58,6 +58,9 @@ Error StageIcon(StagedFiles& files, Scenario& scenario, const QString& root)
 /// The meta record comes last, so a folder is not listed before everything that it needs is there.
 std::vector<Error> WriteSections(StagedFiles& files, Scenario& scenario, const QString& path)
 {
+    // Most saves write no picture, and so would never come across what a killed one has left there.
+    RemoveAbandonedFiles(QDir(path).filePath(Scenario::ImagesFolderName));
+
     std::vector<Error> errors;
     for (ScenarioVariables* section : scenario.GetAllVariables(true))
         errors.push_back(section->Stage(files, path));

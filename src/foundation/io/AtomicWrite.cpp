@@ -2,12 +2,13 @@
 
 #include "platform/text/Format.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QUuid>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,6 +54,20 @@ void FlushFolder(const QString& path)
     }
 }
 
+/// The name tells which process writes the file, so that another can tell whether it will ever be committed.
+QString NewTemporaryName()
+{
+    return Format(".{0}-{1}.tmp", ::getpid(), QUuid::createUuid().toString(QUuid::Id128));
+}
+
+bool IsAbandoned(const QString& name)
+{
+    if (!StagedFiles::IsTemporary(name))
+        return false;
+    const pid_t writer = name.sliced(1).section(u'-', 0, 0).toInt();
+    return writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 StagedFiles::~StagedFiles()
@@ -75,7 +90,10 @@ Error StagedFiles::Stage(const QString& path, QByteArrayView bytes, FileAccess a
     if (!QDir().mkpath(target.absolutePath()))
         return CannotWrite(path, errno);
 
-    const QString temporary = target.dir().filePath(Format(".{0}.tmp", QUuid::createUuid().toString(QUuid::Id128)));
+    if (changes.empty() || QFileInfo(changes.back().path).path() != target.path())
+        RemoveAbandonedFiles(target.path());
+
+    const QString temporary = target.dir().filePath(NewTemporaryName());
     if (const int failure = WriteNewFile(temporary, bytes, access)) {
         QFile::remove(temporary);
         return CannotWrite(path, failure);
@@ -110,6 +128,13 @@ Error WriteAtomically(const QString& path, QByteArrayView bytes, FileAccess acce
     StagedFiles files;
     const Error staged = files.Stage(path, bytes, access);
     return staged.HasError() ? staged : files.Commit();
+}
+
+void RemoveAbandonedFiles(const QString& folder)
+{
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden); files.hasNext();)
+        if (const QString path = files.next(); IsAbandoned(files.fileName()))
+            QFile::remove(path);
 }
 
 } // namespace ostrel

@@ -44,4 +44,7 @@ private:
 /// Writes one file so that it is at any moment either the old one or the new one, whole.
 Error WriteAtomically(const QString& path, QByteArrayView bytes, FileAccess access = FileAccess::Usual);
 
+/// Deletes the temporary files that a killed program has left in a folder. Staging a file does so for its own folder.
+void RemoveAbandonedFiles(const QString& folder);
+
 } // namespace ostrel

@@ -12,6 +12,8 @@ namespace ostrel {
 namespace {
 
 constexpr float snapDistance = 6;
+/// Far beyond any drawing, and small enough that no sum or product of coordinates overflows.
+constexpr float largestCoordinate = 1e12f;
 
 struct PolygonElement
 {
@@ -64,7 +66,7 @@ std::optional<float> ParseNumber(const QString& text)
 {
     bool isNumber = false;
     const float value = text.toFloat(&isNumber);
-    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    return isNumber && std::abs(value) <= largestCoordinate ? std::optional(value) : std::nullopt;
 }
 
 /// Drawing programs note the page's corner as "enable-background:new x y width height".

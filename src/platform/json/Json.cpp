@@ -1,5 +1,6 @@
 #include "platform/json/Json.h"
 
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 namespace ostrel::Json {
@@ -77,6 +78,13 @@ float FloatOf(const Node& number)
     return static_cast<float>(std::clamp<long double>(number.get<long double>(), -largestFloat, largestFloat));
 }
 
+/// `QString::fromUtf8` would take a U+FEFF at the start for a byte-order mark, and drop it.
+QString TextOf(const Node& text)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(text.get_ref<const std::string&>()));
+}
+
 Color ColorOf(const Node& object)
 {
     Color color;
@@ -99,7 +107,7 @@ void ReadPlain(const Node& node, const ValueRef& value)
     else if (node.is_number_float())
         value.Set(FloatOf(node));
     else if (node.is_string())
-        value.Set(QString::fromStdString(node.get_ref<const std::string&>()));
+        value.Set(TextOf(node));
     else if (node.is_object())
         value.Set(ColorOf(node));
 }
