@@ -56,7 +56,8 @@ void AllowQuickRestart(socket_t socket)
 
 } // namespace
 
-Server::Server(const Certificate& certificate, const std::string& host, int port) : SSLServer(certificate.chain.c_str(), certificate.key.c_str())
+Server::Server(const Certificate& certificate, const std::string& host, int port)
+    : SSLServer(certificate.chain.c_str(), certificate.key.c_str())
 {
     if (!SSLServer::is_valid())
         throw std::runtime_error("cannot use " + certificate.chain.string() + " with " + certificate.key.string());

@@ -80,7 +80,8 @@ FIGURES(Idling)
     // The timer that ends the wait is the one thing that should wake the loop.
     int sleeps = 0;
     QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] { ++sleeps; });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     [&] { ++sleeps; });
     QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     figures::AtMost("Turns of the event loop in three idle seconds", sleeps, 2, "turns");

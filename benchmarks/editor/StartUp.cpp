@@ -62,8 +62,10 @@ FIGURES(StartUp)
         for (Probe* probe : {&bare, &english, &japanese})
             probe->Run();
 
-    std::printf("bare %.1f ms, English %.1f ms, Japanese %.1f ms\n", bare.Median(), english.Median(), japanese.Median());
-    figures::AtMost("Start to the painted Main Menu, against a bare window", english.Median() / bare.Median(), 1.35, "x");
+    std::printf("bare %.1f ms, English %.1f ms, Japanese %.1f ms\n", bare.Median(), english.Median(),
+                japanese.Median());
+    figures::AtMost("Start to the painted Main Menu, against a bare window", english.Median() / bare.Median(), 1.35,
+                    "x");
     figures::AtMost("Resident memory above a bare window", english.residentMiB - bare.residentMiB, 20, "MiB");
     figures::AtMost("Start in Japanese, against English", japanese.Median() / english.Median(), 1.2, "x");
 }

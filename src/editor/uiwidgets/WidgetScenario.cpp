@@ -188,7 +188,8 @@ void WidgetScenario::SetTypedAttribute()
 
 void WidgetScenario::ShowPreview()
 {
-    const ErrorOr<Sprite> picture = LoadFromScenario::LoadSprite(ImagesFolderOf(*attribute), attribute->ScenarioPreview());
+    const ErrorOr<Sprite> picture =
+        LoadFromScenario::LoadSprite(ImagesFolderOf(*attribute), attribute->ScenarioPreview());
     errorBox->ShowError(picture.Demote());
     ShowPicture(picture.HasValue() ? picture.GetValue() : defaultIcon);
 }
@@ -215,7 +216,9 @@ void WidgetScenario::ShowPicture(const Sprite& picture, const QColor& plate)
 
 void WidgetScenario::Play(Look look)
 {
-    button->SetNormalColor(look == Look::Selected ? Theme::accentSoft : look == Look::Normal ? Theme::card : Theme::cardSunken);
+    button->SetNormalColor(look == Look::Selected ? Theme::accentSoft
+                           : look == Look::Normal ? Theme::card
+                                                  : Theme::cardSunken);
 }
 
 void WidgetScenario::OnPressed()

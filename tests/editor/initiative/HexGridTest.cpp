@@ -110,19 +110,19 @@ TEST_F(HexGrid, TheTileFollowsTheFingerAndACancelledTouchPutsItBack)
 {
     const auto centreOf = [&](const QWidget& widget) { return widget.mapTo(editor.get(), widget.rect().center()); };
     const int usualRate = FrameClock::TargetFrameRate();
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
     QWindow* window = editor->windowHandle();
     Reopen();
 
-    QTest::touchEvent(window, touchScreen).press(0, centreOf(Hex(schools)));
+    QTest::touchEvent(window, touchScreen.get()).press(0, centreOf(Hex(schools)));
     for (const int hex : {meetings, emptyHex}) {
         const QPoint finger = centreOf(*Tiles()[hex]);
-        QTest::touchEvent(window, touchScreen).move(0, finger);
+        QTest::touchEvent(window, touchScreen.get()).move(0, finger);
         FrameClock::Step();
         ASSERT_EQ(std::ssize(Tiles()), HexLayout::numHexes + 1);
         EXPECT_LE((centreOf(*Tiles().back()) - finger).manhattanLength(), 4);
     }
-    QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen.get());
     QCoreApplication::sendEvent(window, &cancel);
     screen::Settle();
 

@@ -23,7 +23,9 @@ struct OnlineScenarios : LoadPageTest
     {
         Start();
         server.Answer(R"({"ok":true,"uid":3,"sid":"secret-session","username":"player"})");
-        ASSERT_FALSE(Await<NetworkError>([&](auto done) { editor->user.Login("player@example.org", "a long password", done); }).HasError());
+        ASSERT_FALSE(Await<NetworkError>([&](auto done) {
+                         editor->user.Login("player@example.org", "a long password", done);
+                     }).HasError());
         ridge = Store("Ridge");
     }
 
@@ -100,7 +102,8 @@ TEST_F(OnlineScenarios, EveryFailureEndsInItsMessageAndLeavesTheFilesAlone)
         Click("Coast");
         fail();
         Confirm("Import");
-        EXPECT_THAT(dismiss().description.toStdString(), StartsWith("An error occurred while importing the scenario: "));
+        EXPECT_THAT(dismiss().description.toStdString(),
+                    StartsWith("An error occurred while importing the scenario: "));
         EXPECT_TRUE(ReadTree(Root()) == before);
     }
 }
@@ -115,7 +118,8 @@ TEST_F(OnlineScenarios, AnArchiveThatHoldsNoScenarioLeavesNothingBehindAndReplac
     for (const auto& [archive, message] : std::vector<std::pair<FileTree, const char*>>{
              {{{"scenario/../../Ridge/meta.json", "{}"}}, "An error occurred while importing the scenario: "},
              {{{"scenario/meta.json", "{}"}}, "An error occurred while extracting the scenario."},
-             {{{"scenario/meta.json", "{ cut"}, {"scenario/a", ""}, {"scenario/b", ""}}, "An error occurred while importing the scenario."}}) {
+             {{{"scenario/meta.json", "{ cut"}, {"scenario/a", ""}, {"scenario/b", ""}},
+              "An error occurred while importing the scenario."}}) {
         OfferDownload();
         server.Answer(ZipOf(archive));
         Confirm("Import");
@@ -154,7 +158,8 @@ TEST_F(OnlineScenarios, ARecordThatCannotBeWrittenIsNoSuccess)
 TEST_F(OnlineScenarios, OnlyPicturesThatNoFieldNamesAreDeleted)
 {
     ridge->overview.custom_gov_icon = "Portrait.png";
-    WriteTree(ridge->GetImagesDirectory(), {{"Portrait.png", "1"}, {"portrait.png", "2"}, {"old.jpeg", "3"}, {"old.gif", "4"}});
+    WriteTree(ridge->GetImagesDirectory(),
+              {{"Portrait.png", "1"}, {"portrait.png", "2"}, {"old.jpeg", "3"}, {"old.gif", "4"}});
     EXPECT_EQ(ScenarioPublisher::DeleteUnusedImages(ridge)(), Error::none);
     EXPECT_THAT(ReadTree(ridge->GetImagesDirectory()).keys(), ElementsAre("Portrait.png", "old.gif", "preview.png"));
 }

@@ -77,28 +77,32 @@ void LoadLab2d::RequestKyvexScenarios()
         return Log::Warning("Unable to get user's Kyvex scenarios are they are not logged in.");
 
     const auto progress = Dialogs::Progress::Described({});
-    const auto finish = [this, progress, listing = tokenSource.get_token()](const ErrorOr<std::vector<ScenarioServerMeta>>& answer) {
+    const auto finish = [this, progress,
+                         listing = tokenSource.get_token()](const ErrorOr<std::vector<ScenarioServerMeta>>& answer) {
         progress.Close();
         if (answer.HasError())
             Log::Error(answer.GetLocalisedError());
         else if (!listing.stop_requested())
             ShowKyvexScenarios(answer.GetValue());
     };
-    dudiveroDovorid.publisher.ostrelUGC.GetUserScenarios(QString::number(user.UserId()), server::WhileAlive(*this, finish));
+    dudiveroDovorid.publisher.ostrelUGC.GetUserScenarios(QString::number(user.UserId()),
+                                                         server::WhileAlive(*this, finish));
 }
 
 void LoadLab2d::ShowKyvexScenarios(const std::vector<ScenarioServerMeta>& records)
 {
     Log::Debug("Retrieved {0} kyvex scenarios", std::ssize(records));
     for (const ScenarioServerMeta& record : records)
-        CreateWorkshopScenario(record.title, record.description, 0, TicksUpdated(record), QString::number(record.uniqId), kyvexIcon);
+        CreateWorkshopScenario(record.title, record.description, 0, TicksUpdated(record),
+                               QString::number(record.uniqId), kyvexIcon);
     RefreshScenariosList();
 }
 
 void LoadLab2d::CreateWorkshopScenario(const QString& title, const QString& description, qint64 ticksCreated,
                                        qint64 ticksUpdated, const QString& publishID, const QString& icon)
 {
-    remoteScenarios.push_back(CreateRow(std::make_shared<ScenarioAttribute>(title, description, icon, ticksCreated, ticksUpdated, publishID)));
+    remoteScenarios.push_back(CreateRow(
+        std::make_shared<ScenarioAttribute>(title, description, icon, ticksCreated, ticksUpdated, publishID)));
 }
 
 LoadLab::Card LoadLab2d::GetRemoteScenario(const QString& publishID) const
@@ -136,12 +140,15 @@ AttributesContext LoadLab2d::CreateRemoteScenarioElements(const Card& card, cons
     };
 
     Bundles rows = GetHeading(*card);
-    rows.insert(rows.end(), {
-        AttributeBundle::Create<SingleImageAttribute>(picture.GetValue()),
-        AttributeBundle::CreateCopy(Locale::T("Note: This scenario is only on the Ostrel Kyvex and needs to be imported before it can be edited.")),
-        MenuButton(Locale::T<Tags::Button>("Import"), "icons/edit", importIfListed),
-        MenuButton(Locale::T<Tags::Button>("Unpublish"), "icons/unpublish", unpublishIfListed),
-    });
+    rows.insert(
+        rows.end(),
+        {
+            AttributeBundle::Create<SingleImageAttribute>(picture.GetValue()),
+            AttributeBundle::CreateCopy(Locale::T(
+                "Note: This scenario is only on the Ostrel Kyvex and needs to be imported before it can be edited.")),
+            MenuButton(Locale::T<Tags::Button>("Import"), "icons/edit", importIfListed),
+            MenuButton(Locale::T<Tags::Button>("Unpublish"), "icons/unpublish", unpublishIfListed),
+        });
     return AttributesContext(std::move(rows));
 }
 
@@ -160,7 +167,8 @@ void LoadLab2d::Import(const QString& publishID)
         Log::Warning("Cannot parse ulong from '{0}', this means the scenario cannot be imported.", publishID);
         return Dialogs::Fail({}, ImportFailureText(Locale::Text("Cannot parse scenario ID")));
     }
-    StartRoutine(*this, DownloadScenario(id, Dialogs::Progress::Described(Locale::Text<Tags::PopupDescription>("Importing"))));
+    StartRoutine(*this,
+                 DownloadScenario(id, Dialogs::Progress::Described(Locale::Text<Tags::PopupDescription>("Importing"))));
 }
 
 Routine LoadLab2d::DownloadScenario(quint64 id, Dialogs::Progress loadingPopup)

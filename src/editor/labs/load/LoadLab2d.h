@@ -9,8 +9,8 @@ namespace ostrel::editor {
 class LoadLab2d : public LoadLab
 {
 public:
-    using LoadLab::LoadLab;
     using LoadLab::GetRightAttributes;
+    using LoadLab::LoadLab;
 
 protected:
     void OnListed() override { RequestKyvexScenarios(); }

@@ -65,7 +65,8 @@ void LoadLab::GoDeleteAsync(const QString& folder)
         Log::Error("Deletion failed with error: {0}", result.GetLocalisedError());
         Dialogs::Fail(Locale::Text<Tags::PopupTitle>("An error occurred during deletion."), result.GetLocalisedError());
     };
-    AsyncTools::ExecuteThreadedReturnMainThread(this, [folder] { return ScenarioFolders::Delete(folder); }, finish);
+    AsyncTools::ExecuteThreadedReturnMainThread(
+        this, [folder] { return ScenarioFolders::Delete(folder); }, finish);
 }
 
 void LoadLab::GoDuplicateScenario(const MetaVariables& meta)
@@ -81,13 +82,15 @@ void LoadLab::GoDuplicateAsync(const MetaVariables& meta)
     const auto finish = [this, progress](const ErrorOr<std::shared_ptr<MetaVariables>>& copy) {
         progress.Close();
         if (copy.HasError())
-            return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("An error occurred during duplication."), copy.GetLocalisedError());
+            return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("An error occurred during duplication."),
+                                 copy.GetLocalisedError());
 
         const Card card = AddLocalScenario(copy.GetValue());
         RefreshScenariosList();
         SetSelectedScenario(card);
     };
-    AsyncTools::ExecuteThreadedReturnMainThread(this, [meta] { return ScenarioFolders::Duplicate(meta); }, finish);
+    AsyncTools::ExecuteThreadedReturnMainThread(
+        this, [meta] { return ScenarioFolders::Duplicate(meta); }, finish);
 }
 
 } // namespace ostrel::editor

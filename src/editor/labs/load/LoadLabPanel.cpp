@@ -47,7 +47,8 @@ QString LoadLab::GetPublishState(PublishState state, const QString& id)
 
 Bundles LoadLab::GetHeading(const ScenarioAttribute& card)
 {
-    return {AttributeBundle::Create<SectionHeaderAttribute>(card.ScenarioTitle(), VariableLevel::Recommended, WidgetType::Header, false),
+    return {AttributeBundle::Create<SectionHeaderAttribute>(card.ScenarioTitle(), VariableLevel::Recommended,
+                                                            WidgetType::Header, false),
             AttributeBundle::CreateDivider()};
 }
 
@@ -56,16 +57,19 @@ AttributesContext LoadLab::GetScenarioInfoAttributes(const Card& card, const Bun
     Bundles rows = GetHeading(*card);
     if (!card->meta->description.trimmed().isEmpty())
         rows.insert(rows.end(), {VerbatimCopy(card->meta->description), AttributeBundle::CreateDividerLight()});
-    rows.insert(rows.end(), {
-        status,
-        AttributeBundle::CreateDividerLight(),
-        GetActiveLabs(*card),
-        MenuButton(Locale::T<Tags::Button>("Load"), "icons/edit", [this, card] { GoEditScenario(card); }),
-        AttributeBundle::CreateDivider(),
-        GetPublishButton(card),
-        MenuButton(Locale::T<Tags::Button>("Delete"), "icons/delete", [this, card] { GoDeleteScenario(card); }),
-        MenuButton(Locale::T<Tags::Button>("Duplicate"), "icons/duplicate", [this, card] { GoDuplicateScenario(*card->meta); }),
-    });
+    rows.insert(
+        rows.end(),
+        {
+            status,
+            AttributeBundle::CreateDividerLight(),
+            GetActiveLabs(*card),
+            MenuButton(Locale::T<Tags::Button>("Load"), "icons/edit", [this, card] { GoEditScenario(card); }),
+            AttributeBundle::CreateDivider(),
+            GetPublishButton(card),
+            MenuButton(Locale::T<Tags::Button>("Delete"), "icons/delete", [this, card] { GoDeleteScenario(card); }),
+            MenuButton(Locale::T<Tags::Button>("Duplicate"), "icons/duplicate",
+                       [this, card] { GoDuplicateScenario(*card->meta); }),
+        });
     return AttributesContext(std::move(rows));
 }
 
@@ -77,14 +81,16 @@ BundlePtr LoadLab::GetActiveLabs(const ScenarioAttribute& card) const
         if (lab->state != TopBarLayout::Lab)
             continue;
         const bool isEnabled = card.meta && lab->IsLabEnabled(card.meta.get());
-        grid->AddImageLabel(lab->GetIcon(), Locale::Text<Tags::LabTitle>(lab->GetLabName()), isEnabled ? 1 : switchedOffAlpha);
+        grid->AddImageLabel(lab->GetIcon(), Locale::Text<Tags::LabTitle>(lab->GetLabName()),
+                            isEnabled ? 1 : switchedOffAlpha);
     }
     return std::make_shared<AttributeBundle>(grid);
 }
 
 BundlePtr LoadLab::GetPublishButton(const Card& card)
 {
-    BundlePtr button = MenuButton(Locale::T<Tags::Button>("Publish"), "icons/publish", [this, card] { GoPublishScenario(card); });
+    BundlePtr button =
+        MenuButton(Locale::T<Tags::Button>("Publish"), "icons/publish", [this, card] { GoPublishScenario(card); });
     button->visuallyEnabled = card->publishState != PublishState::Published;
     return button;
 }
@@ -96,9 +102,11 @@ void LoadLab::GetPublishedElements(const Card& card, AttributesContexts& context
 
     bool isNumber = false;
     id.toULongLong(&isNumber);
-    if (const std::optional<PublishItem> record = PublishItem::LoadLocalItem(card->meta->UniqueDir()); record && isNumber)
+    if (const std::optional<PublishItem> record = PublishItem::LoadLocalItem(card->meta->UniqueDir());
+        record && isNumber)
         card->meta->scenarioVisibility = static_cast<sources::ScenarioVisibility::Type>(record->visibility);
-    contexts.emplace_back(MenuButton(Locale::T<Tags::Button>("Unpublish"), "icons/unpublish", [this, card] { GoUnpublishScenario(card); }));
+    contexts.emplace_back(MenuButton(Locale::T<Tags::Button>("Unpublish"), "icons/unpublish",
+                                     [this, card] { GoUnpublishScenario(card); }));
 }
 
 } // namespace ostrel::editor

@@ -58,7 +58,8 @@ void LoadLab::ShowRateUsPopup(bool hasPublished) const
         if (!hasPublished)
             return;
         Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Rate App"),
-                       .description = Locale::Text<Tags::PopupDescription>("Please help us by rating the scenario creator! Every rating counts :)"),
+                       .description = Locale::Text<Tags::PopupDescription>(
+                           "Please help us by rating the scenario creator! Every rating counts :)"),
                        .positive = {Locale::Text<Tags::Button>("Rate"), GoRateUp},
                        .negative = {Locale::Text<Tags::Button>("No thanks")}});
     }
@@ -85,7 +86,8 @@ void LoadLab::Unpublish(const Card& card)
     const auto finish = [this, card, progress](const QString& id, const Error& result) {
         progress.Close();
         if (result.HasError())
-            return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Failed to unpublish scenario"), result.GetLocalisedError());
+            return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Failed to unpublish scenario"),
+                                 result.GetLocalisedError());
         OnUnpublished(card, id);
     };
 
@@ -97,7 +99,8 @@ void LoadLab::Unpublish(const Card& card)
 void LoadLab::OnUnpublished(const Card& card, const QString& id)
 {
     localPublishIDs.Remove(card->publishID);
-    std::erase_if(remoteScenarios, [&id](const BundlePtr& row) { return row->MetaAs<ScenarioAttribute>()->publishID == id; });
+    std::erase_if(remoteScenarios,
+                  [&id](const BundlePtr& row) { return row->MetaAs<ScenarioAttribute>()->publishID == id; });
 
     if (card->IsRemoteScenario()) {
         dudiveroDovorid.GoBack();
@@ -108,7 +111,9 @@ void LoadLab::OnUnpublished(const Card& card, const QString& id)
         RefreshScenariosList();
         if (saved.HasError())
             return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Error"),
-                                 Locale::Text<Tags::PopupDescription>("The scenario was unpublished, but this could not be recorded on this device: {0}", saved.GetLocalisedError()));
+                                 Locale::Text<Tags::PopupDescription>(
+                                     "The scenario was unpublished, but this could not be recorded on this device: {0}",
+                                     saved.GetLocalisedError()));
     }
     Dialogs::Show({.description = Locale::Text<Tags::PopupDescription>("Scenario has been unpublished."),
                    .neutral = {Locale::Text<Tags::Button>("Close")}});
