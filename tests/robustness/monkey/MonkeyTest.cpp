@@ -150,8 +150,10 @@ private:
             "7", "-3", "0.5",  "1e9", "2147483647", "-99999999999", "NaN", "inf",  "Ridge", "{0}",     "<b>x",
             " ", "ä",  "日本", "😀",   ",",          "..",           "\n",  "a\nb", "%",     "'; DROP",
         };
-        if (QGuiApplication::focusWindow())
-            user::Type(OneOf(texts));
+        // A line break can close the window that has the focus, so each character looks for it again.
+        for (const char32_t character : OneOf(texts).toUcs4())
+            if (QGuiApplication::focusWindow())
+                user::Type(QString::fromUcs4(&character, 1));
     }
 
     void Resize()
