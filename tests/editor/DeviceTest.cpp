@@ -54,6 +54,26 @@ TEST_F(OnADevice, TheInformationPageNamesVersionAndBuild)
     EXPECT_EQ(Title(), "Information (" + Application::Version() + ") (1993)");
 }
 
+TEST_F(OnADevice, TheInformationPageOfEachLayoutLeadsToItsLegalTexts)
+{
+    Start(EditorLayout::Mobile);
+    Click("Information");
+    EXPECT_TRUE(Shows("Legal"));
+    EXPECT_TRUE(Shows("Rate App"));
+    EXPECT_FALSE(Shows("Licensing"));
+
+    Start(EditorLayout::Desktop);
+    Click("Information");
+    EXPECT_FALSE(Shows("Rate App"));
+    for (const char* text : {"T's & C's", "Privacy Policy"})
+        EXPECT_TRUE(Shows(text)) << text;
+    Click("Licensing");
+    EXPECT_EQ(screen::OpenPopup().title, "Licensing");
+    EXPECT_THAT(screen::OpenPopup().description.toStdString(), testing::HasSubstr("Qt: GNU LGPL 3"));
+    Answer("Close");
+    EXPECT_FALSE(screen::OpenPopup());
+}
+
 TEST_F(OnADevice, AWindowThatIsTooSmallSaysSo)
 {
     const auto notice = testing::Contains("This window is too small. Please make it larger.");

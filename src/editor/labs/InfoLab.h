@@ -18,7 +18,9 @@ public:
     static void LegalInfoPC(Bundles& res);
     static void Files(Bundles&) {}
     virtual void RateUs(Bundles&) const {}
-    virtual void LegalInfoMobile(Bundles&) const {}
+    /// The desktop page has no legal web page to open, so it shows the legal texts itself: the licences of the
+    /// libraries, icons and typefaces it ships must be readable somewhere.
+    virtual void LegalInfoMobile(Bundles& res) const { LegalInfoPC(res); }
 
     static void GoRateApp();
     static void GoTwitter();
