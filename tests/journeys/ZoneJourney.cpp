@@ -1,13 +1,11 @@
 #include "support/editor/ZonePageTest.h"
 
 #include "editor/uiwidgets/minimap/ZoneIcons.h"
-#include "scenarios/ScenarioLoader.h"
 #include "ui/toolkit/UiMeshRenderer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
 
 namespace ostrel::editor {
 namespace {
@@ -32,15 +30,7 @@ struct ZoneJourney : ZonePageTest, testing::WithParamInterface<EditorLayout>
         ASSERT_FALSE(editor->HasUnsavedChanges());
     }
 
-    void RestartAndLoad()
-    {
-        const QString folder = Open().GetDirectory();
-        Start(GetParam());
-        ScenarioLoader({}).Load(folder, editor.get(),
-                                [this](ErrorOr<ScenarioPtr> loaded) { editor->BeginEditing(loaded.GetValue()); });
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->OpenScenario() != nullptr; }, 120'000));
-        screen::Settle();
-    }
+    void RestartAndLoad() { EditorTest::RestartAndLoad(GetParam()); }
 
     QJsonArray SavedZones() const { return QJsonDocument::fromJson(Saved("zones.json"))["zones"].toArray(); }
 };

@@ -5,6 +5,7 @@
 #include "support/Processes.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace ostrel {
 namespace {
@@ -112,6 +113,31 @@ TEST_F(ZipManagerTest, RefusesDamagedAndOversizedArchives)
         EXPECT_TRUE(Extract().HasError()) << what;
         EXPECT_FALSE(QFile::exists(Path("out"))) << what;
     }
+}
+
+TEST_F(ZipManagerTest, TakesAsManyEntriesAsAllowedAndRefusesOneMoreBeforeMakingAnything)
+{
+    // Copies of the record of one folder make an archive of many entries that costs nothing to extract.
+    Zip({"empty"});
+    const QByteArray single = ReadFile(archive);
+    const qsizetype directory = single.lastIndexOf("PK\1\2");
+    const qsizetype end = single.lastIndexOf("PK\5\6");
+    const QByteArray record = single.sliced(directory, end - directory);
+    const auto writeWithEntries = [&](qint64 count) {
+        QByteArray closing = single.sliced(end);
+        qToLittleEndian(quint16(count), closing.data() + 8);
+        qToLittleEndian(quint16(count), closing.data() + 10);
+        qToLittleEndian(quint32(count * record.size()), closing.data() + 12);
+        WriteFile(archive, single.first(directory) + record.repeated(count) + closing);
+    };
+
+    writeWithEntries(ZipManager::maxEntries + 1);
+    EXPECT_EQ(Extract(), Error("The archive is too large to extract."));
+    EXPECT_FALSE(QFile::exists(Path("out")));
+
+    writeWithEntries(ZipManager::maxEntries);
+    EXPECT_EQ(Extract(), Error::none);
+    EXPECT_TRUE(QDir(Path("out/empty")).exists());
 }
 
 TEST_F(ZipManagerTest, NeverReplacesAFile)

@@ -12,13 +12,7 @@ struct InitiativeJourney : InitiativeTest, testing::WithParamInterface<EditorLay
     /// Starts the editor anew and goes to the grid of the scenario that was open.
     void RestartAndLoad()
     {
-        const QString title = Open().meta.title;
-        const QSize size = editor->size();
-        Start(GetParam(), size);
-        Click("Load & Publish");
-        AwaitWork();
-        Click(title);
-        Click("Load");
+        EditorTest::RestartAndLoad(GetParam());
         OpenPage("Initiative Editor");
     }
 

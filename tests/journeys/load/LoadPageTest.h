@@ -44,19 +44,6 @@ protected:
                   Error::none);
     }
 
-    /// Also waits for the online list, which is asked for once the folders have been read.
-    void AwaitList()
-    {
-        AwaitWork();
-        AwaitWork();
-    }
-
-    void OpenList()
-    {
-        Click("Load & Publish");
-        AwaitList();
-    }
-
     void BackToList()
     {
         Click("Back");

@@ -87,6 +87,30 @@ void EditorTest::AwaitWork()
     screen::Settle();
 }
 
+void EditorTest::AwaitList()
+{
+    AwaitWork();
+    AwaitWork();
+}
+
+void EditorTest::OpenList()
+{
+    Click("Load & Publish");
+    AwaitList();
+}
+
+void EditorTest::RestartAndLoad(EditorLayout layout)
+{
+    const QString title = Open().meta.title;
+    const QString folder = Open().GetDirectory();
+    Start(layout, editor->size());
+    OpenList();
+    Click(title);
+    Click("Load");
+    ASSERT_TRUE(editor->OpenScenario());
+    ASSERT_EQ(Open().GetDirectory(), folder);
+}
+
 QString EditorTest::Title() const
 {
     return editor->topBar->labTitle->label->Text();

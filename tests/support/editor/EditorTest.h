@@ -35,6 +35,11 @@ protected:
     void Command(const QString& name);
     /// Waits until no popup with a spinning wheel is open.
     void AwaitWork();
+    /// Also waits for the online list of the Load page, which is asked for once the folders have been read.
+    void AwaitList();
+    void OpenList();
+    /// Starts the editor anew at the same size, and opens the scenario that was open from its card on the Load page.
+    void RestartAndLoad(EditorLayout layout);
 
     QString Title() const;
     bool Shows(const QString& name) { return screen::Find(*editor, name) != nullptr; }
