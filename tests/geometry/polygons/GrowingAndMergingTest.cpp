@@ -17,11 +17,6 @@ SvgPolygon StartingAt(SvgPolygon outline, int corner)
     return outline;
 }
 
-std::vector<SvgPolygon> Unite(const std::vector<SvgPolygon>& outlines)
-{
-    return SvgPolygon::Merge(outlines, std::vector<QMatrix4x4>(outlines.size()));
-}
-
 TEST(Growing, MovesCornersAlongTheirBisectorsUpToALimit)
 {
     const SvgPolygon grown = Square({5, 5}, 2).Grow(1);

@@ -15,11 +15,7 @@ TEST(TriangleLookup, GridAndTreeAgreeWithALinearSearch)
     for (int seed = 1; seed <= 10; ++seed) {
         Rand rng(seed);
         // Ear clipping makes long triangles, which reach over cells without having a corner there.
-        const MutableMesh mesh = MeshTool2d(RandomOutline(rng, {}, 49, 60)).GenerateMesh();
-        const auto corner = [&](size_t i) { return mesh.vertices[mesh.triangles[i]].XY(); };
-        Triangles triangles;
-        for (size_t i = 0; i < mesh.triangles.size(); i += 3)
-            triangles.push_back(MakeTriangle(corner(i), corner(i + 1), corner(i + 2)));
+        Triangles triangles = TrianglesOf(MeshTool2d(RandomOutline(rng, {}, 49, 60)).GenerateMesh());
 
         TriangleGrid grid(100, 100, 20, 20, 0, 0);
         TriangleIntersectTree tree({-50, -50, 100, 100}, 2);
@@ -28,11 +24,8 @@ TEST(TriangleLookup, GridAndTreeAgreeWithALinearSearch)
         for (int i = 0; i < 10; ++i, triangles.pop_back())
             ASSERT_TRUE(grid.Remove(triangles.back()) && tree.Remove(triangles.back()));
 
-        for (int i = 0; i < 500; ++i) {
-            const Vector2 point{rng.RandomFloat(-55, 55), rng.RandomFloat(-55, 55)};
-            ASSERT_EQ(grid.GetAt(point), FindContaining(triangles, point)) << seed;
-            ASSERT_EQ(tree.GetTriangle(point), FindContaining(triangles, point)) << seed;
-        }
+        EXPECT_TRUE(LookupsAgreeWithALinearSearch(grid, tree, triangles, RandomPoints(rng, {-55, -55, 110, 110}, 500)))
+            << seed;
     }
 }
 

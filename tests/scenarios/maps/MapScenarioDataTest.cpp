@@ -4,6 +4,8 @@
 #include "platform/resources/Resources.h"
 #include "scenarios/datasources/OverviewSources.h"
 
+#include "support/geometry/Shapes.h"
+
 #include <QTemporaryDir>
 
 namespace ostrel {
@@ -16,29 +18,6 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 using Zone = MapScenarioData::Zone;
-
-double Cross(Vector2 a, Vector2 b)
-{
-    return double(a.x) * b.y - double(a.y) * b.x;
-}
-
-double AreaOf(const SvgPolygon& outline)
-{
-    const auto& corners = outline.coordinates;
-    double sum = 0;
-    for (size_t i = 0; i < corners.size(); ++i)
-        sum += Cross(corners[i], corners[(i + 1) % corners.size()]);
-    return std::abs(sum) / 2;
-}
-
-double AreaOf(const Mesh& mesh)
-{
-    const auto corner = [&](size_t i) { return mesh.vertices[mesh.triangles[i]].XY(); };
-    double sum = 0;
-    for (size_t i = 0; i < mesh.triangles.size(); i += 3)
-        sum += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)));
-    return sum / 2;
-}
 
 TEST(MapZone, AChainOfVerticesGivesTrianglesThatShareTheirEnds)
 {
@@ -107,8 +86,8 @@ TEST_P(BuiltInMap, TrianglesCoverEachOutline)
 {
     for (const Zone& zone : map->zones) {
         SCOPED_TRACE(zone.real_zone_name.toStdString());
-        EXPECT_NEAR(AreaOf(zone.ConvertFillToMesh()), AreaOf(zone.outline), 0.5);
-        EXPECT_THAT(AreaOf(zone.ConvertOutlineToMesh()) / AreaOf(zone.outline), AllOf(Ge(0.01), Le(0.15)));
+        EXPECT_NEAR(AreaOf(MutableMesh(zone.ConvertFillToMesh())), AreaOf(zone.outline), 0.5);
+        EXPECT_THAT(AreaOf(MutableMesh(zone.ConvertOutlineToMesh())) / AreaOf(zone.outline), AllOf(Ge(0.01), Le(0.15)));
         EXPECT_EQ(zone.position, zone.outline.position);
         EXPECT_TRUE(zone.outline.Contains(zone.outline.ComputeCentroid()));
     }

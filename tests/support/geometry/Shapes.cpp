@@ -1,7 +1,10 @@
 #include "support/geometry/Shapes.h"
 
-#include "foundation/utilities/Lines.h"
+#include "geometry/triangles/TriangleGrid.h"
+#include "geometry/triangles/TriangleIntersectTree.h"
 #include "platform/math/Numbers.h"
+
+#include <QMatrix4x4>
 
 namespace ostrel {
 namespace {
@@ -10,6 +13,22 @@ MATCHER_P(IsNear, expected, "is near " + expected.ToString().toStdString())
 {
     *result_listener << "which is " << arg.ToString().toStdString();
     return Distance(arg, expected) < 1e-3f;
+}
+
+// In double, since corners in world units give products near a million.
+double Cross(Vector2 a, Vector2 b)
+{
+    return double(a.x) * b.y - double(a.y) * b.x;
+}
+
+std::string Describe(const TriangleRef& triangle)
+{
+    if (!triangle)
+        return "none";
+    std::string corners;
+    for (const Vector2 corner : triangle->Corners())
+        corners += corner.ToString().toStdString() + " ";
+    return corners;
 }
 
 } // namespace
@@ -49,12 +68,57 @@ TriangleRef MakeTriangle(Vector2 a, Vector2 b, Vector2 c)
     return std::make_shared<Triangle>(corner(a), corner(b), corner(c));
 }
 
+Triangles TrianglesOf(const MutableMesh& mesh, Vector2 offset)
+{
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.triangles[i]].XY() + offset; };
+    Triangles triangles;
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+        triangles.push_back(MakeTriangle(corner(i), corner(i + 1), corner(i + 2)));
+    return triangles;
+}
+
+Points RandomPoints(Rand& rng, Rect area, int count)
+{
+    Points points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({rng.RandomFloat(area.x, area.Max().x), rng.RandomFloat(area.y, area.Max().y)});
+    return points;
+}
+
+std::vector<SvgPolygon> Unite(const std::vector<SvgPolygon>& outlines)
+{
+    return SvgPolygon::Merge(outlines, std::vector<QMatrix4x4>(outlines.size()));
+}
+
+testing::AssertionResult LookupsAgreeWithALinearSearch(const TriangleGrid& grid, const TriangleIntersectTree& tree,
+                                                       const Triangles& triangles, const Points& points)
+{
+    for (const Vector2 point : points) {
+        const TriangleRef expected = FindContaining(triangles, point);
+        const TriangleRef inGrid = grid.GetAt(point);
+        const TriangleRef inTree = tree.GetTriangle(point);
+        if (inGrid != expected || inTree != expected)
+            return testing::AssertionFailure()
+                   << "at " << point.ToString().toStdString() << " the grid finds " << Describe(inGrid) << ", the tree "
+                   << Describe(inTree) << " and a linear search " << Describe(expected);
+    }
+    return testing::AssertionSuccess();
+}
+
 double AreaOf(const SvgPolygon& outline)
 {
     double area = 0;
     const Points& corners = outline.coordinates;
     for (size_t i = 0; i < corners.size(); ++i)
-        area += Utils::Cross(corners[i], corners[(i + 1) % corners.size()]) / 2.0;
+        area += Cross(corners[i], corners[(i + 1) % corners.size()]) / 2;
+    return area;
+}
+
+double AreaOf(const std::vector<SvgPolygon>& pieces)
+{
+    double area = 0;
+    for (const SvgPolygon& piece : pieces)
+        area += AreaOf(piece);
     return area;
 }
 
@@ -63,7 +127,7 @@ double AreaOf(const MutableMesh& mesh)
     double area = 0;
     const auto corner = [&](size_t i) { return mesh.vertices[mesh.triangles[i]].XY(); };
     for (size_t i = 0; i < mesh.triangles.size(); i += 3)
-        area += std::abs(Utils::Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2.0;
+        area += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
     return area;
 }
 
