@@ -8,6 +8,8 @@
 #include "platform/text/Format.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ostrel::editor {

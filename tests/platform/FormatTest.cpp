@@ -1,6 +1,7 @@
 #include "platform/text/Format.h"
 
 #include <QLocale>
+#include <gtest/gtest.h>
 
 #include <clocale>
 

@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <clocale>
 #include <random>

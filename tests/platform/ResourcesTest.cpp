@@ -3,6 +3,7 @@
 #include "support/Files.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace ostrel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 #include <QTest>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <sys/resource.h>

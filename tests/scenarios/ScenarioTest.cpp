@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

@@ -1,5 +1,7 @@
 #include "Field.h"
 
+#include <ranges>
+
 namespace ostrel::maps {
 
 void Field::Raise(const Path& line, float reach, float height)

@@ -4,6 +4,8 @@
 #include "foundation/random/Rand.h"
 #include "geometry/polygons/SvgPolygon.h"
 
+#include <QHash>
+
 #include <numeric>
 
 namespace ostrel::maps {

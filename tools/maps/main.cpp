@@ -4,6 +4,8 @@
 #include "platform/system/Console.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImageWriter>
 
 #include <future>

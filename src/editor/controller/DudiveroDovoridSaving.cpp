@@ -9,6 +9,8 @@
 #include "scenarios/localisation/Tags.h"
 #include "ui/popup/Popup.h"
 
+#include <QDir>
+
 namespace ostrel::editor {
 namespace {
 

@@ -5,6 +5,10 @@
 #include "platform/scene/Scene.h"
 #include "ui/popup/MasterCanvas.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QPainter>
+
 namespace ostrel::editor {
 namespace {
 

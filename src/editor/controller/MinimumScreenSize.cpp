@@ -4,6 +4,8 @@
 #include "ui/toolkit/LocalizedText.h"
 #include "ui/toolkit/Panel.h"
 
+#include <QBoxLayout>
+
 namespace ostrel::editor {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/resources/Resources.h"
 #include "ui/toolkit/Image.h"
 
+#include <QEvent>
+
 namespace ostrel::editor {
 
 TitleScreen::TitleScreen(WidgetSystem& column)

@@ -4,6 +4,9 @@
 #include "platform/resources/Resources.h"
 #include "ui/toolkit/ClickSound.h"
 
+#include <QBoxLayout>
+#include <QPainter>
+
 namespace ostrel::editor {
 namespace {
 

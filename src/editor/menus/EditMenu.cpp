@@ -9,6 +9,11 @@
 #include "scenarios/Scenario.h"
 #include "scenarios/localisation/Tags.h"
 
+#include <QBoxLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace ostrel::editor {
 namespace {
 

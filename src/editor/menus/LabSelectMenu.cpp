@@ -8,6 +8,8 @@
 #include "ui/toolkit/Panel.h"
 #include "ui/toolkit/ScrollArea.h"
 
+#include <QBoxLayout>
+
 namespace ostrel::editor {
 
 LabSelectRow::LabSelectRow() : LabelIconButton(Kind::Flat)

@@ -6,6 +6,10 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/Scene.h"
 
+#include <QEvent>
+#include <QLayout>
+#include <QWidget>
+
 namespace ostrel::editor {
 
 SafeArea::SafeArea(QWidget& panel) : QObject(&panel), panel(panel), lastOrientation(Orientation())

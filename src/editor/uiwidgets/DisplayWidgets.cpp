@@ -8,6 +8,8 @@
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/SpinningWheel.h"
 
+#include <QPainter>
+
 namespace ostrel::editor {
 namespace {
 

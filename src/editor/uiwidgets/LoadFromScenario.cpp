@@ -8,6 +8,9 @@
 #include "platform/resources/Resources.h"
 #include "scenarios/localisation/Tags.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace ostrel::editor::LoadFromScenario {
 namespace {
 

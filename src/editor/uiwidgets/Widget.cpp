@@ -9,6 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "ui/theme/Painting.h"
 
+#include <QBoxLayout>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace ostrel::editor {

@@ -6,6 +6,9 @@
 #include "ui/toolkit/Buttons.h"
 #include "ui/toolkit/ClickSound.h"
 
+#include <QBoxLayout>
+#include <QPainter>
+
 namespace ostrel::editor {
 
 WidgetButton::WidgetButton(WidgetType type)

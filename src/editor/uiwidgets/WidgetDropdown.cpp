@@ -9,6 +9,8 @@
 #include "ui/toolkit/Dropdown.h"
 #include "ui/toolkit/Image.h"
 
+#include <QBoxLayout>
+
 namespace ostrel::editor {
 
 WidgetDropdown::WidgetDropdown(WidgetType type) : GenericWidget(type, 120), dropdown(new Dropdown)

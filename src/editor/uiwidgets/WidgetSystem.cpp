@@ -6,6 +6,8 @@
 #include "foundation/logging/Log.h"
 #include "platform/math/Numbers.h"
 
+#include <QPainter>
+
 namespace ostrel::editor {
 namespace {
 

@@ -36,6 +36,8 @@ public:
     explicit CSVWriter(const Items& records)
         : items([&records] {
               std::vector<RecordRef> all;
+              if constexpr (std::ranges::sized_range<const Items>)
+                  all.reserve(std::ranges::size(records));
               for (const auto& record : records)
                   all.push_back(RefTo(record));
               return all;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <ranges>
+
 namespace ostrel::ZipManager {
 namespace {
 

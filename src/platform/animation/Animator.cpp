@@ -16,7 +16,7 @@ QHash<QString, Animator::Template>& Templates()
 
 void Animator::RegisterTemplate(const QString& path, Template build)
 {
-    Templates().insert(path.toLower(), std::move(build));
+    Templates().emplace(path.toLower(), std::move(build));
 }
 
 Animator* Animator::Instantiate(const QString& path, QObject& parent)

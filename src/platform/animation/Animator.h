@@ -32,7 +32,7 @@ public:
     /// The number that stands for a state's name, the same in every run.
     static int StringToHash(const QString& state);
 
-    void AddState(const QString& state, Clip clip) { clips.insert(StringToHash(state), std::move(clip)); }
+    void AddState(const QString& state, Clip clip) { clips.emplace(StringToHash(state), std::move(clip)); }
     /// Shows the state at that time and plays on from there. An unknown state is over at once.
     void Play(const QString& state, float normalizedTime = 0) { Play(StringToHash(state), normalizedTime); }
     void Play(int stateHash, float normalizedTime = 0);

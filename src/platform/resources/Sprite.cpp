@@ -1,10 +1,12 @@
 #include "platform/resources/Sprite.h"
 
+#include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QThreadPool>
 
 #include <future>
+#include <span>
 
 namespace ostrel {
 namespace {

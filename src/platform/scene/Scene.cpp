@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVariant>
 
 namespace ostrel::Scene {

@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <map>
+#include <span>
 
 namespace ostrel {
 namespace {

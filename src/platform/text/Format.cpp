@@ -2,6 +2,8 @@
 
 #include "platform/text/Decimal.h"
 
+#include <QList>
+
 namespace ostrel {
 namespace {
 

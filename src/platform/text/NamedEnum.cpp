@@ -1,5 +1,7 @@
 #include "platform/text/NamedEnum.h"
 
+#include <QStringList>
+
 namespace ostrel {
 
 EnumInfo::EnumInfo(EnumSource source) : fullName(source.fullName)

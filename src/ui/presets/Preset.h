@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/SceneSearch.h"
 
+#include <QLayout>
 #include <QWidget>
 
 #include <memory>

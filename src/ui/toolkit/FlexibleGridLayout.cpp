@@ -1,5 +1,6 @@
 #include "ui/toolkit/FlexibleGridLayout.h"
 
+#include <QWidget>
 #include <QtMath>
 
 namespace ostrel {

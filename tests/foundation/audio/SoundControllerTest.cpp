@@ -6,6 +6,7 @@
 #include "support/ConsoleCapture.h"
 
 #include <QTest>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

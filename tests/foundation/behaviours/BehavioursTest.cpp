@@ -1,6 +1,8 @@
 #include "foundation/behaviours/Singleton.h"
 #include "foundation/behaviours/SpriteResize.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

@@ -1,6 +1,9 @@
 #include "foundation/csv/CSVContainer.h"
 #include "foundation/csv/CSVWriter.h"
 
+#include <QLocale>
+#include <gmock/gmock.h>
+
 #include <clocale>
 
 namespace ostrel {

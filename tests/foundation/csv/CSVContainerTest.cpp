@@ -4,6 +4,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "foundation/datastructures/Listionary.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

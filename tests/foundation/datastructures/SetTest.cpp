@@ -1,6 +1,7 @@
 #include "foundation/datastructures/Set.h"
 
 #include <QPoint>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

@@ -5,6 +5,8 @@
 #include "foundation/datastructures/ValueChanged.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "foundation/error/Error.h"
 #include "foundation/error/Optional.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "foundation/extensions/RandomChoice.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
 
 namespace ostrel::Extensions {

@@ -3,7 +3,9 @@
 #include "platform/scene/Transform.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace ostrel::Extensions {
 namespace {

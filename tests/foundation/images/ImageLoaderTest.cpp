@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

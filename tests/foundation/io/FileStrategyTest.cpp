@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <sys/resource.h>

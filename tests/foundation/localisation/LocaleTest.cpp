@@ -9,6 +9,7 @@
 #include "support/Files.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 #include <clocale>
 #include <thread>

@@ -9,7 +9,10 @@
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

@@ -3,6 +3,8 @@
 #include "foundation/pickers/SortedPicker.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

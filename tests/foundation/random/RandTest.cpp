@@ -2,6 +2,8 @@
 
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
 
 namespace ostrel {

@@ -8,6 +8,7 @@
 #include "support/Saves.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

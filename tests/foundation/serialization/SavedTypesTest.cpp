@@ -9,6 +9,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/Saves.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "support/ConsoleCapture.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "foundation/simulation/FoundationSimulator.h"
 #include "support/ConsoleCapture.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

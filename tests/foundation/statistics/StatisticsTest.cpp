@@ -4,6 +4,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/Saves.h"
 
+#include <gmock/gmock.h>
+
 #include <deque>
 
 namespace ostrel {

@@ -5,6 +5,7 @@
 #include "support/ConsoleCapture.h"
 
 #include <QCoreApplication>
+#include <gmock/gmock.h>
 
 #include <thread>
 

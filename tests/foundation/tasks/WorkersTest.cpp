@@ -4,6 +4,7 @@
 #include "support/ConsoleCapture.h"
 
 #include <QCoreApplication>
+#include <gtest/gtest.h>
 
 namespace ostrel {
 namespace {

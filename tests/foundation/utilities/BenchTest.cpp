@@ -3,8 +3,11 @@
 #include "foundation/utilities/Benchmark.h"
 #include "support/ConsoleCapture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QThread>
+#include <gtest/gtest.h>
 
 namespace ostrel {
 namespace {

@@ -4,6 +4,8 @@
 #include "foundation/utilities/Subject.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

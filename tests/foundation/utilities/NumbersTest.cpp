@@ -4,6 +4,8 @@
 #include "foundation/utilities/Arrays.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
 
 namespace ostrel::Utils {

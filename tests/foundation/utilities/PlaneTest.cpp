@@ -3,6 +3,8 @@
 #include "foundation/utilities/Lines.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel::Utils {
 namespace {
 

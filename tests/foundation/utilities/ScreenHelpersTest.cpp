@@ -6,7 +6,9 @@
 #include "platform/system/Screen.h"
 #include "support/ConsoleCapture.h"
 
+#include <QPainter>
 #include <QRegularExpression>
+#include <gmock/gmock.h>
 
 namespace ostrel::Utils {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QTimer>
+#include <gmock/gmock.h>
 
 namespace ostrel::Utils {
 namespace {

@@ -5,6 +5,8 @@
 #include "scenarios/attributes/InputAttributes.h"
 #include "support/ConsoleCapture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrel {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "scenarios/datasources/OverviewSources.h"
 #include "support/ConsoleCapture.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

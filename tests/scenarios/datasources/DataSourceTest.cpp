@@ -8,6 +8,8 @@
 #include "scenarios/datasources/VariableLevel.h"
 #include "scenarios/datasources/ZoneSources.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel::sources {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "scenarios/rows/ScenarioAttribute.h"
 
+#include <gtest/gtest.h>
+
 namespace ostrel {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "support/Files.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 namespace ostrel {
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/toolkit/ClickSound.h"
 #include "ui/toolkit/Panel.h"
 
+#include <QBoxLayout>
 #include <R.h>
 
 namespace ostrel::editor {

@@ -10,6 +10,8 @@
 #include "scenarios/attributes/InputAttributes.h"
 #include "scenarios/localisation/Tags.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ostrel::editor {

@@ -11,6 +11,8 @@
 #include "ui/input/InputEvents.h"
 #include "ui/toolkit/Panel.h"
 
+#include <QApplication>
+
 namespace ostrel::editor {
 
 WidgetMinimap::WidgetMinimap(WidgetType type)

@@ -5,6 +5,9 @@
 #include "ui/theme/Theme.h"
 #include "ui/toolkit/UiMeshRenderer.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 namespace ostrel::editor {
 namespace {
 

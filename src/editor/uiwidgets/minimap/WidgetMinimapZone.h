@@ -7,6 +7,7 @@
 #include "ui/motion/Interpolator.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace ostrel {
 class Collider2D;

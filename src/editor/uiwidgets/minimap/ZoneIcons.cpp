@@ -5,6 +5,7 @@
 #include "scenarios/variables/ZoneVariables.h"
 #include "ui/theme/Theme.h"
 
+#include <QPainter>
 #include <R.h>
 
 namespace ostrel::editor {

@@ -5,6 +5,7 @@
 #include "scenarios/localisation/Tags.h"
 #include "ui/toolkit/Panel.h"
 
+#include <QBoxLayout>
 #include <R.h>
 
 namespace ostrel::editor {
