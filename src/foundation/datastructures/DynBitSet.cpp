@@ -31,11 +31,14 @@ void DynBitSet::Set(Bit item, bool state)
     // No length reaches beyond the greatest integer.
     if (item.index < 0 || item.index == std::numeric_limits<int>::max())
         return;
-    if (WordOf(item.index) >= storage.size())
-        storage.resize(WordOf(item.index) + 1);
+    const std::size_t word = WordOf(item.index);
+    if (word >= storage.size())
+        storage.resize(word + 1);
     length = std::max(length, item.index + 1);
-    if (Get(item) != state) {
-        storage[WordOf(item.index)] ^= MaskOf(item.index);
+    quint64& bits = storage[word];
+    const quint64 mask = MaskOf(item.index);
+    if (((bits & mask) != 0) != state) {
+        bits ^= mask;
         trueCount += state ? 1 : -1;
     }
 }
@@ -108,7 +111,21 @@ bool DynBitSet::IsConsistent() const
 
 DynBitSet operator+(DynBitSet left, const DynBitSet& right)
 {
-    left.Add(right);
+    // Word by word, with the length and the storage that adding each member in turn would give.
+    std::size_t used = right.storage.size();
+    while (used > 0 && right.storage[used - 1] == 0)
+        --used;
+    if (used > 0) {
+        if (left.storage.size() < used)
+            left.storage.resize(used);
+        for (std::size_t word = 0; word < used; ++word)
+            left.storage[word] |= right.storage[word];
+        const int reach = static_cast<int>(used - 1) * DynBitSet::bitlimit + std::bit_width(right.storage[used - 1]);
+        left.length = std::max(left.length, reach);
+        left.trueCount = 0;
+        for (const quint64 bits : left.storage)
+            left.trueCount += std::popcount(bits);
+    }
     left.EnsureBitExists(right.length - 1);
     return left;
 }

@@ -83,6 +83,29 @@ TEST(DynBitSetTest, MergesTextsAndOtherSets)
     EXPECT_THAT(gaps, ElementsAre(3, 4));
 }
 
+TEST(DynBitSetTest, AUnionIsWhatAddingEachMemberGives)
+{
+    Rand rand(11);
+    const auto randomSet = [&] {
+        DynBitSet bits(rand.RandomInt(0, 300));
+        for (int count = rand.RandomInt(0, 12); count > 0; --count)
+            bits.Set(rand.RandomInt(0, 260), rand.RandomInt(0, 3) > 0);
+        return bits;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const DynBitSet left = randomSet(), right = randomSet();
+        DynBitSet added = left;
+        added.Add(right);
+        added.EnsureBitExists(right.HighestBitEverTouched() - 1);
+
+        const DynBitSet united = left + right;
+        ASSERT_EQ(united.ToString(), added.ToString())
+            << left.ToString().toStdString() << " + " << right.ToString().toStdString();
+        ASSERT_EQ(united.StringForSerialization(), added.StringForSerialization());
+        ASSERT_EQ(united.NumItems(), added.NumItems());
+    }
+}
+
 TEST(DynBitSetTest, TakesEnumerationsAndIdsThatEachTypeCountsFromZero)
 {
     const std::array<UniqueId<Biome>, 2> ids;
