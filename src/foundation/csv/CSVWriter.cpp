@@ -42,7 +42,7 @@ Error CSVWriterBase::AppendRow(QString& text, const Fields& fields, const Record
 Error CSVWriterBase::AppendValue(QString& text, const FieldInfo& field, const ValueRef& value)
 {
     if (IsPlain(value.Type())) {
-        text += EscapeAsValue(value.Get().ToString());
+        AppendEscaped(text, value.Get().ToString());
         return Error::none;
     }
     if (value.Type().kind != FieldKind::List || !IsPlain(value.Type().element()))
@@ -55,8 +55,19 @@ Error CSVWriterBase::AppendValue(QString& text, const FieldInfo& field, const Va
             return HasNoText(field);
         elements.append(element.ToString());
     }
-    text += EscapeAsValue(elements.join(u','));
+    AppendEscaped(text, elements.join(u','));
     return Error::none;
+}
+
+void CSVWriterBase::AppendEscaped(QString& text, QStringView value)
+{
+    // Most cells hold no quote, and are copied as they are.
+    for (qsizetype quote = value.indexOf(u'"'); quote >= 0; quote = value.indexOf(u'"')) {
+        text += value.first(quote + 1);
+        text += u'"';
+        value = value.sliced(quote + 1);
+    }
+    text += value;
 }
 
 QString CSVWriterBase::EscapeAsValue(QString str)

@@ -20,6 +20,8 @@ public:
     /// Without the surrounding quotes. A nested record and an absent list element have no text, which is an error.
     static Error AppendValue(QString& text, const FieldInfo& field, const ValueRef& value);
     static QString EscapeAsValue(QString str);
+    /// Appends the value with each quote doubled, as `EscapeAsValue` gives it.
+    static void AppendEscaped(QString& text, QStringView value);
 
 protected:
     static Fields MarkedFields(const RecordType& type);
