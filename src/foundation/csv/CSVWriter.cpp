@@ -72,7 +72,9 @@ void CSVWriterBase::AppendEscaped(QString& text, QStringView value)
 
 QString CSVWriterBase::EscapeAsValue(QString str)
 {
-    return str.replace(u'"', QLatin1String("\"\""));
+    QString escaped;
+    AppendEscaped(escaped, str);
+    return escaped;
 }
 
 CSVWriterBase::Fields CSVWriterBase::MarkedFields(const RecordType& type)

@@ -110,31 +110,30 @@ private:
 
     void PressKey()
     {
-        static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
-            {Qt::Key_Tab, {}},
-            {Qt::Key_Tab, {}},
-            {Qt::Key_Backtab, Qt::ShiftModifier},
-            {Qt::Key_Return, {}},
-            {Qt::Key_Space, {}},
-            {Qt::Key_Left, {}},
-            {Qt::Key_Right, {}},
-            {Qt::Key_Up, {}},
-            {Qt::Key_Down, {}},
-            {Qt::Key_Home, {}},
-            {Qt::Key_End, {}},
-            {Qt::Key_PageUp, {}},
-            {Qt::Key_PageDown, {}},
-            {Qt::Key_Backspace, {}},
-            {Qt::Key_Delete, {}},
-            {Qt::Key_A, Qt::ControlModifier},
-            {Qt::Key_C, Qt::ControlModifier},
-            {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_V, Qt::ControlModifier},
-            {Qt::Key_Left, Qt::ShiftModifier},
-            {Qt::Key_Enter, {}},
-        };
-        const auto& [key, modifiers] = OneOf(keys);
-        Press(key, modifiers);
+        // Tab twice, as users walk the controls more than anything else.
+        static const std::vector<QKeyCombination> keys{Qt::Key_Tab,
+                                                       Qt::Key_Tab,
+                                                       Qt::SHIFT | Qt::Key_Backtab,
+                                                       Qt::Key_Return,
+                                                       Qt::Key_Enter,
+                                                       Qt::Key_Space,
+                                                       Qt::Key_Left,
+                                                       Qt::SHIFT | Qt::Key_Left,
+                                                       Qt::Key_Right,
+                                                       Qt::Key_Up,
+                                                       Qt::Key_Down,
+                                                       Qt::Key_Home,
+                                                       Qt::Key_End,
+                                                       Qt::Key_PageUp,
+                                                       Qt::Key_PageDown,
+                                                       Qt::Key_Backspace,
+                                                       Qt::Key_Delete,
+                                                       Qt::CTRL | Qt::Key_A,
+                                                       Qt::CTRL | Qt::Key_C,
+                                                       Qt::CTRL | Qt::Key_X,
+                                                       Qt::CTRL | Qt::Key_V};
+        const QKeyCombination chosen = OneOf(keys);
+        Press(chosen.key(), chosen.keyboardModifiers());
     }
 
     /// Keys go to the focused window, and there may be none for a moment.
