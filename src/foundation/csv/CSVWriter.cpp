@@ -42,7 +42,11 @@ Error CSVWriterBase::AppendRow(QString& text, const Fields& fields, const Record
 Error CSVWriterBase::AppendValue(QString& text, const FieldInfo& field, const ValueRef& value)
 {
     if (IsPlain(value.Type())) {
-        AppendEscaped(text, value.Get().ToString());
+        // Only a text can hold a quote.
+        if (const FieldValue cell = value.Get(); cell.Kind() == FieldKind::Text)
+            AppendEscaped(text, cell.ToString());
+        else
+            cell.AppendTo(text);
         return Error::none;
     }
     if (value.Type().kind != FieldKind::List || !IsPlain(value.Type().element()))

@@ -43,6 +43,17 @@ QString FieldValue::ToString() const
     return std::visit(text, value);
 }
 
+void FieldValue::AppendTo(QString& text) const
+{
+    // Numbers are most of a table, and need no text of their own.
+    if (const auto* number = std::get_if<float>(&value))
+        AppendNumber(text, *number);
+    else if (const auto* whole = std::get_if<qint64>(&value))
+        AppendNumber(text, *whole);
+    else
+        text += ToString();
+}
+
 template <class T>
 std::optional<T> FieldValue::AsNumber() const
 {

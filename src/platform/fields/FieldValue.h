@@ -36,6 +36,8 @@ public:
     FieldKind Kind() const;
     /// "True", "12", "0.5", a member's name or the text itself; empty when absent.
     QString ToString() const;
+    /// Appends what `ToString` gives.
+    void AppendTo(QString& text) const;
 
     /// The value as a T, or none if it is of another nature. Flags, numbers and members convert to each other; a float
     /// becomes the nearest integer (halves to even), and a number that T cannot hold becomes T's nearer limit.

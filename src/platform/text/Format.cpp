@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <array>
+#include <charconv>
+
 namespace ostrel {
 namespace {
 
@@ -46,6 +49,62 @@ QString FormatPicture(Decimal number, QStringView picture)
     return (number.IsNegative() ? "-" : "") + picture.first(first).toString() + digits + picture.sliced(end).toString();
 }
 
+/// Room for the longest plain text of a double, "-0.00000" and 17 digits.
+using NumberText = std::array<char, 40>;
+
+/// Writes the text of `Decimal::GeneralText` straight from the shortest digits, and gives its length. Tables hold
+/// thousands of numbers without a pattern, and this spares each of them the digit strings of a `Decimal`. None for a
+/// number that needs an exponent, which is rare, and for NaN and the infinities.
+template <std::floating_point Number>
+std::optional<std::size_t> WriteGeneralText(NumberText& out, Number value)
+{
+    if (value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    char buffer[32];
+    const std::string_view text(buffer,
+                                std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific).ptr);
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    if (exponent < -5 || exponent >= 15)
+        return std::nullopt;
+
+    // The text reads "-d.ddde+xx": the digits are the one before the point and those after it.
+    const bool isNegative = text.starts_with('-');
+    const std::string_view fraction = e > isNegative + 1u ? text.substr(isNegative + 2, e - isNegative - 2) : "";
+    const int count = 1 + int(fraction.size());
+    const int point = exponent + 1;
+    const auto digit = [&](int index) {
+        return index == 0 ? text[isNegative] : index > 0 && index < count ? fraction[index - 1] : '0';
+    };
+
+    std::size_t length = 0;
+    if (isNegative)
+        out[length++] = '-';
+    if (point <= 0)
+        out[length++] = '0';
+    for (int index = 0; index < point; ++index)
+        out[length++] = digit(index);
+    if (point < count) {
+        out[length++] = '.';
+        for (int index = point; index < count; ++index)
+            out[length++] = digit(index);
+    }
+    return length;
+}
+
+template <std::floating_point Number>
+QString GeneralText(Number value)
+{
+    NumberText text;
+    const std::optional<std::size_t> length = WriteGeneralText(text, value);
+    return length ? QString::fromLatin1(text.data(), qsizetype(*length)) : Decimal(value).GeneralText();
+}
+
 template <class Number>
 std::optional<QString> FormatNumber(Number value, QStringView pattern)
 {
@@ -57,9 +116,14 @@ std::optional<QString> FormatNumber(Number value, QStringView pattern)
             return value < 0 ? "-Infinity" : "Infinity";
     }
 
+    if (pattern.isEmpty()) {
+        if constexpr (isWhole)
+            return QString::number(value);
+        else
+            return GeneralText(value);
+    }
+
     const Decimal number(value);
-    if (pattern.isEmpty())
-        return isWhole ? number.Text({}) : number.GeneralText();
 
     const std::optional<int> count = SmallNumber(pattern.sliced(1));
     if (!pattern[0].isLetter() || (pattern.size() > 1 && !count))
@@ -148,6 +212,21 @@ std::optional<QString> TryFormat(QStringView format, FormatArgs args)
         result += *filled;
         format = format.sliced(close + 1);
     }
+}
+
+void AppendNumber(QString& text, float value)
+{
+    NumberText digits;
+    if (const std::optional<std::size_t> length = WriteGeneralText(digits, value))
+        text += QLatin1StringView(digits.data(), qsizetype(*length));
+    else
+        text += *FormatNumber(value, {});
+}
+
+void AppendNumber(QString& text, qint64 value)
+{
+    NumberText digits;
+    text += QLatin1StringView(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
 } // namespace ostrel

@@ -63,4 +63,8 @@ inline QString ToText(const FormatArg& value)
     return value.Text().value_or(QString());
 }
 
+/// Appends what "{0}" gives for the number, without making a text of its own for it.
+void AppendNumber(QString& text, float value);
+void AppendNumber(QString& text, qint64 value);
+
 } // namespace ostrel
