@@ -30,12 +30,16 @@ Error CSVWriterBase::AppendRow(QString& text, const Fields& fields, const Record
     if (!item)
         return Error("A missing record cannot be written to a table.");
 
+    // The quotes that close a cell and open the next are appended at once, as they are most of the appending.
+    constexpr QStringView between(u"\",\"", 3);
+    text += u'"';
     for (const FieldInfo* field : fields) {
-        text += QStringView(field == fields.front() ? u"\"" : u",\"");
+        if (field != fields.front())
+            text += between;
         if (const Error failure = AppendValue(text, *field, field->In(item)); failure.HasError())
             return failure;
-        text += u'"';
     }
+    text += u'"';
     return Error::none;
 }
 
