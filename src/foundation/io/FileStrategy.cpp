@@ -1,6 +1,9 @@
 #include "foundation/io/FileStrategy.h"
 
 #include "foundation/logging/Log.h"
+#include "platform/system/Memory.h"
+
+#include <QStringDecoder>
 
 namespace ostrel {
 
@@ -13,8 +16,14 @@ FileStrategy::FileStrategy(QString filename, QString directory)
 
 ErrorOr<QString> FileStrategy::ReadAllAsString() const
 {
-    if (const std::optional<QByteArray> bytes = ReadAll())
-        return QString::fromUtf8(*bytes);
+    if (const std::optional<QByteArray> bytes = ReadAll()) {
+        // A UTF-16 text has at most as many units as its UTF-8 bytes. It is decoded as `QString::fromUtf8` would.
+        QString text(bytes->size(), Qt::Uninitialized);
+        AdviseHugePages(text.data(), std::size_t(text.size()) * sizeof(QChar));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text.truncate(decoder.appendToBuffer(text.data(), *bytes) - text.data());
+        return text;
+    }
     return Error(Format("Could not read '{0}'.", FullPath()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/tasks/Coroutines.h"
+#include "platform/system/Memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,30 @@ private:
     std::jthread thread;
 };
 
+namespace {
+
+/// Into memory that may take huge pages, for a table of tens of megabytes. A file that grows meanwhile is read as far
+/// as it reached when opened, and one that says nothing of its size is read as it comes.
+QByteArray ReadWhole(QFile& file)
+{
+    const qint64 size = file.size();
+    if (size <= 0)
+        return file.readAll();
+    QByteArray bytes(size, Qt::Uninitialized);
+    AdviseHugePages(bytes.data(), std::size_t(size));
+    qint64 filled = 0;
+    while (filled < size) {
+        const qint64 read = file.read(bytes.data() + filled, size - filled);
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace
+
 FileStreamStrategy::FileStreamStrategy(QString filename, QString directory)
     : FileStrategy(std::move(filename), std::move(directory))
 {}
@@ -106,7 +131,7 @@ std::optional<QByteArray> FileStreamStrategy::ReadAll() const
 {
     QFile file(FullPath());
     if (file.open(QIODevice::ReadOnly))
-        if (QByteArray bytes = file.readAll(); file.error() == QFile::NoError)
+        if (QByteArray bytes = ReadWhole(file); file.error() == QFile::NoError)
             return bytes;
 
     const Failure failure(file.errorString());

@@ -38,6 +38,27 @@ TEST_F(FileTest, WritesTextIntoANewFolderButNeverAnEmptyText)
     EXPECT_FALSE(file.Exists());
 }
 
+TEST_F(FileTest, ReadsAnyBytesAsTheirUtf8TextAndLargeFilesWhole)
+{
+    const QByteArray large = QByteArray("\"größe\",\"情報\"\n").repeated(400'000);
+    const QByteArray cases[] = {
+        "plain",
+        "\xEF\xBB\xBF"
+        "after a byte-order mark",
+        "bad \xFF\xFE bytes and a cut-off \xE6\x83",
+        large,
+        large + "\xF0\x9F",
+    };
+    FileStreamStrategy file("table.csv", folder.path());
+    for (const QByteArray& bytes : cases) {
+        ASSERT_EQ(file.Write(bytes), Error::none);
+        EXPECT_EQ(file.ReadAll(), bytes);
+        const ErrorOr<QString> text = file.ReadAllAsString();
+        ASSERT_TRUE(text.HasValue());
+        EXPECT_EQ(text.GetValue(), QString::fromUtf8(bytes)) << bytes.size() << " bytes";
+    }
+}
+
 TEST_F(FileTest, AWriteThatFailsHalfWayLeavesTheOldFile)
 {
     FileStreamStrategy file("a", folder.path());
