@@ -32,6 +32,33 @@ TEST_F(Controller, BackWalksTheLastThreePagesAndClosesAMenuFirst)
                                    "Brask Inc. Scenario Creator", "Brask Inc. Scenario Creator"}));
 }
 
+TEST_F(Controller, APageComeBackToShowsItsOwnBackdrop)
+{
+    // The window alone, without the pages' rows in front of it.
+    const auto backdrop = [&] {
+        QImage image(editor->size(), QImage::Format_ARGB32_Premultiplied);
+        editor->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QImage overview = backdrop();
+    OpenPage("Civilian Editor");
+    const QImage civilian = backdrop();
+    OpenPage("Military Editor");
+    const QImage military = backdrop();
+    OpenPage("Insurgent Editor");
+    OpenPage("Region Editor");
+
+    EXPECT_NE(civilian, overview);
+    EXPECT_NE(military, civilian);
+    for (const auto& [page, expected] : {std::pair{"Military Editor", military},
+                                         {"Scenario Overview", overview},
+                                         {"Civilian Editor", civilian},
+                                         {"Scenario Overview", overview}}) {
+        OpenPage(page);
+        EXPECT_EQ(backdrop(), expected) << page;
+    }
+}
+
 TEST_F(Controller, BackDoesNothingBeneathAPopupAndNeverShowsAClosedScenario)
 {
     Click("Reset");

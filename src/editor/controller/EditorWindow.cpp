@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ostrel::editor {
 namespace {
 
@@ -71,7 +73,6 @@ void EditorWindow::SetBackground(const Sprite& picture)
     if (!picture || picture == background)
         return;
     background = picture;
-    backgroundPixels = {};
     update();
 }
 
@@ -93,16 +94,23 @@ void EditorWindow::paintEvent(QPaintEvent*)
     // The first picture at a size goes straight to the screen, so that starting and resizing wait for no copy.
     const QSize pixels = size() * devicePixelRatio();
     if (std::exchange(lastPaintedSize, pixels) != pixels) {
-        backgroundPixels = {};
+        drawnBackgrounds.clear();
         return DrawBackground(*this);
     }
 
-    if (backgroundPixels.isNull()) {
-        backgroundPixels = QPixmap(pixels);
-        backgroundPixels.setDevicePixelRatio(devicePixelRatio());
-        DrawBackground(backgroundPixels);
+    // Each page has a backdrop of its own, and one is mostly left for another and then come back to.
+    constexpr std::size_t keptBackgrounds = 3;
+    auto drawn = std::ranges::find(drawnBackgrounds, background, &std::pair<Sprite, QPixmap>::first);
+    if (drawn == drawnBackgrounds.end()) {
+        QPixmap canvas(pixels);
+        canvas.setDevicePixelRatio(devicePixelRatio());
+        DrawBackground(canvas);
+        if (drawnBackgrounds.size() == keptBackgrounds)
+            drawnBackgrounds.pop_back();
+        drawn = drawnBackgrounds.emplace(drawnBackgrounds.begin(), background, std::move(canvas));
     }
-    QPainter(this).drawPixmap(0, 0, backgroundPixels);
+    std::rotate(drawnBackgrounds.begin(), drawn, std::next(drawn));
+    QPainter(this).drawPixmap(0, 0, drawnBackgrounds.front().second);
 }
 
 void EditorWindow::DrawBackground(QPaintDevice& canvas) const

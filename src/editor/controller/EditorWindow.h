@@ -7,6 +7,9 @@
 #include "editor/uiwidgets/WidgetFactory.h"
 #include "editor/uiwidgets/WidgetSystem.h"
 
+#include <utility>
+#include <vector>
+
 class QGridLayout;
 
 namespace ostrel::editor {
@@ -44,8 +47,9 @@ private:
 
     QGridLayout* const stage;
     Sprite background;
-    /// The backdrop at the window's size.
-    QPixmap backgroundPixels;
+    /// The backdrops last shown at the window's size, newest first, so that going back and forth between pages draws
+    /// none of them again.
+    std::vector<std::pair<Sprite, QPixmap>> drawnBackgrounds;
     QSize lastPaintedSize;
 };
 
