@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAbstractButton;
 
@@ -43,6 +44,8 @@ struct HexGridAttribute : NonInputPropertyAttribute
     std::function<void(const TabButtons& buttons)> OnSetTabSelected;
     /// Null for an empty hex.
     std::function<std::shared_ptr<TechVariables>(int hex)> OnTechRequested;
+    /// The initiatives of the tabs not shown, whose pictures the grid draws ahead while it is idle.
+    std::function<std::vector<std::shared_ptr<TechVariables>>()> OnHiddenTechsRequested;
 
     // Filled by the grid, called by the page.
     std::function<void(int hex)> RequestHexRefresh;

@@ -25,6 +25,7 @@ InitiativeLab::InitiativeLab(DudiveroDovorid& controller)
     hexGrid->OnDelete = std::bind_front(&InitiativeLab::OnDeleteClicked, this);
     hexGrid->OnMoved = std::bind_front(&InitiativeLab::MarkDirty, this);
     hexGrid->OnTechRequested = std::bind_front(&InitiativeLab::OnTechRequested, this);
+    hexGrid->OnHiddenTechsRequested = std::bind_front(&InitiativeLab::OnHiddenTechsRequested, this);
     hexGrid->OnTabChangeRequested = std::bind_front(&InitiativeLab::OnTabChangeRequested, this);
     hexGrid->OnSetTabSelected = std::bind_front(&InitiativeLab::OnSetTabSelected, this);
     // Until a grid is bound there is nothing to redraw.
@@ -126,6 +127,18 @@ InitiativeLab::TechPtr InitiativeLab::OnTechRequested(int hex) const
                Initiatives::IsTechApplicable(*scenario, *tech);
     });
     return found == techs.end() ? nullptr : *found;
+}
+
+std::vector<InitiativeLab::TechPtr> InitiativeLab::OnHiddenTechsRequested() const
+{
+    const ScenarioPtr& scenario = dudiveroDovorid.OpenScenario();
+    if (!scenario)
+        return {};
+    std::vector<TechPtr> hidden;
+    std::ranges::copy_if(scenario->initiative.techs, std::back_inserter(hidden), [&](const TechPtr& tech) {
+        return tech->tab_classification != currentTab && Initiatives::IsTechApplicable(*scenario, *tech);
+    });
+    return hidden;
 }
 
 void InitiativeLab::OnNewClicked(int hex)

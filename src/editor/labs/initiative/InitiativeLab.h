@@ -30,6 +30,7 @@ public:
 
     /// The first applicable initiative on a hex of the current tab; null if there is none.
     TechPtr OnTechRequested(int hex) const;
+    std::vector<TechPtr> OnHiddenTechsRequested() const;
     /// Opens the form of the initiative on the hex.
     void OnHexSelected(int hex);
     void OnEditClicked(int hex) { OnHexSelected(hex); }

@@ -126,6 +126,19 @@ void HexTile::Enable(const TechVariables* shown)
     update();
 }
 
+void HexTile::Prepare(const TechVariables& shown)
+{
+    if (shown.disabled)
+        return;
+    const Sprite icon = LoadTechImage(shown.tech_icon);
+    if (icon && Scenario::IsCustomImage(shown.tech_icon))
+        std::ignore = icon.Pixmap(CustomIconRoom().size() * devicePixelRatioF());
+    else
+        std::ignore = Place(icon, Around(faceOffset, builtInIconSize));
+    std::ignore = Place(LoadTechImage(shown.tech_overlay), Around({}, tileSize));
+    std::ignore = Place(LoadTechImage(shown.tech_corner), Around({}, tileSize));
+}
+
 Sprite HexTile::LoadTechImage(const QString& field)
 {
     if (field.isEmpty())
@@ -232,18 +245,29 @@ QRect HexTile::Around(QPointF offset, QSizeF size) const
         .translated((scale * offset).toPoint());
 }
 
-void HexTile::PaintLayer(QPainter& painter, const Sprite& layer, const QRect& room, const QColor& tint) const
+QRect HexTile::CustomIconRoom() const
+{
+    return Around(faceOffset + customIconOffset, customIconSize);
+}
+
+std::pair<QRect, QPixmap> HexTile::Place(const Sprite& layer, const QRect& room, const QColor& tint) const
 {
     if (!layer)
-        return;
+        return {};
     const QSize size = layer.Size().scaled(room.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room),
-                       layer.Pixmap(size * devicePixelRatioF(), tint));
+    return {QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room),
+            layer.Pixmap(size * devicePixelRatioF(), tint)};
+}
+
+void HexTile::PaintLayer(QPainter& painter, const Sprite& layer, const QRect& room, const QColor& tint) const
+{
+    if (const auto [target, pixmap] = Place(layer, room, tint); !pixmap.isNull())
+        painter.drawPixmap(target, pixmap);
 }
 
 void HexTile::PaintClippedIcon(QPainter& painter) const
 {
-    const QRect room = Around(faceOffset + customIconOffset, customIconSize);
+    const QRect room = CustomIconRoom();
     // A clip path would leave the slanted sides jagged; a textured brush is smoothed.
     QBrush texture(techIcon.Pixmap(room.size() * devicePixelRatioF()));
     const qreal pixel = 1 / devicePixelRatioF();

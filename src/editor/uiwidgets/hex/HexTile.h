@@ -43,6 +43,8 @@ public:
     void InitWith(std::shared_ptr<TechVariables> shown);
     /// Shows the pictures of an initiative.
     void Enable(const TechVariables* shown);
+    /// Draws ahead the pictures that this tile would show of an initiative, so that showing it later draws none.
+    void Prepare(const TechVariables& shown);
     /// Works out the `Edges`.
     void Dependencies();
     /// Gives the state back as it is, and shows the background.
@@ -81,6 +83,9 @@ private:
     void Lift(const TouchEvent& touch);
 
     QRect Around(QPointF offset, QSizeF size) const;
+    QRect CustomIconRoom() const;
+    /// Where a layer stands in its room, and its pixels there.
+    std::pair<QRect, QPixmap> Place(const Sprite& layer, const QRect& room, const QColor& tint = Qt::white) const;
     void PaintLayer(QPainter& painter, const Sprite& layer, const QRect& room, const QColor& tint = Qt::white) const;
     void PaintInitiative(QPainter& painter) const;
     void PaintClippedIcon(QPainter& painter) const;

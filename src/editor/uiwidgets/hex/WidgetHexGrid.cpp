@@ -63,6 +63,7 @@ WidgetHexGrid::WidgetHexGrid(WidgetType type)
     row->addLayout(Rail(tabButtons));
     row->addWidget(grid, 1);
     row->addLayout(Rail({newButton, editButton, duplicateButton, deleteButton}));
+    connect(&preparation, &QTimer::timeout, this, &WidgetHexGrid::PrepareSome);
 }
 
 LabelIconButton* WidgetHexGrid::AddButton(const QString& englishText, const QString& icon, Command command)
@@ -156,6 +157,30 @@ void WidgetHexGrid::ShowTab()
     if (attribute->OnSetTabSelected)
         attribute->OnSetTabSelected(tabButtons);
     RefreshGrid();
+    PrepareHiddenTabs();
+}
+
+void WidgetHexGrid::PrepareHiddenTabs()
+{
+    unprepared = attribute->OnHiddenTechsRequested ? attribute->OnHiddenTechsRequested() : decltype(unprepared)();
+    if (unprepared.empty() || grid->Hexes().empty())
+        return preparation.stop();
+    // After every other event: the grid is painted first, and a tap or a key waits for no more than a few pictures.
+    preparation.start(0);
+}
+
+void WidgetHexGrid::PrepareSome()
+{
+    constexpr int perTurn = 3;
+    for (int prepared = 0; prepared < perTurn && !unprepared.empty(); ++prepared) {
+        const std::shared_ptr<TechVariables> tech = std::move(unprepared.back());
+        unprepared.pop_back();
+        // Every tile has the same size, so any tile would do; the one of its hex is the natural choice.
+        HexTile* tile = grid->Hex(tech->grid_location);
+        (tile ? tile : grid->Hexes().front())->Prepare(*tech);
+    }
+    if (unprepared.empty())
+        preparation.stop();
 }
 
 std::shared_ptr<TechVariables> WidgetHexGrid::TechOn(int hex) const
@@ -288,6 +313,12 @@ void WidgetHexGrid::StopDragging(HexTile& dragged, const TouchEvent& touch)
 void WidgetHexGrid::resizeEvent(QResizeEvent*)
 {
     content->setGeometry(rect().adjusted(0, Theme::smallGap, 0, -Theme::smallGap));
+}
+
+void WidgetHexGrid::hideEvent(QHideEvent*)
+{
+    preparation.stop();
+    unprepared.clear();
 }
 
 void WidgetHexGrid::showEvent(QShowEvent*)

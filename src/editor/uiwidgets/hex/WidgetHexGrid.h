@@ -4,6 +4,8 @@
 #include "editor/uiwidgets/hex/HexTile.h"
 #include "scenarios/rows/HexGridAttribute.h"
 
+#include <QTimer>
+
 namespace ostrel {
 class LabelIconButton;
 }
@@ -39,6 +41,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     using Command = void (WidgetHexGrid::*)();
@@ -52,6 +55,9 @@ private:
     /// Brings the frame, the title and the action buttons in line with the selected hex.
     void ShowSelection();
     void ShowTab();
+    /// The first change to another tab would otherwise draw each of its pictures for the first time.
+    void PrepareHiddenTabs();
+    void PrepareSome();
     void OnHexClicked(HexTile& tile);
 
     void GoNew();
@@ -73,6 +79,9 @@ private:
     LabelIconButton* const editButton;
     LabelIconButton* const duplicateButton;
     LabelIconButton* const deleteButton;
+    /// Turns of the event loop that find nothing else to do draw the pictures of these ahead.
+    QTimer preparation;
+    std::vector<std::shared_ptr<TechVariables>> unprepared;
 };
 
 } // namespace ostrel::editor
