@@ -1,5 +1,7 @@
 #include "foundation/tasks/AsyncTools.h"
 
+#include "foundation/localisation/Locale.h"
+#include "foundation/logging/Log.h"
 #include "foundation/tasks/ThreadPool.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,33 @@ void detail::Run(Job work, Job onComplete)
         work();
         MainThread::Post([work = std::move(work), onComplete = std::move(onComplete)] { onComplete(); });
     });
+}
+
+void detail::RunContained(const Job& work, std::exception_ptr& thrown)
+{
+    try {
+        work();
+    } catch (const std::exception& exception) {
+        Log::Exception(Failure(exception), "A job failed on a worker thread.");
+        thrown = std::current_exception();
+    } catch (...) {
+        Log::Error("A job failed on a worker thread.");
+        thrown = std::current_exception();
+    }
+}
+
+Error detail::WorkFailure(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+        return Error(Locale::Text("There was not enough memory to finish."));
+    } catch (const std::exception& exception) {
+        return Error(
+            Locale::Text("The work stopped with an unexpected error: {0}", QString::fromUtf8(exception.what())));
+    } catch (...) {
+        return Error(Locale::Text("The work stopped with an unexpected error."));
+    }
 }
 
 void WaitForWorkers()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/error/Error.h"
 #include "foundation/tasks/MainThread.h"
 
 #include <QPointer>
@@ -7,33 +8,55 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// Runs work on a worker and hands its result back to the main thread, from which it must be called.
 /// Work that has begun when the program ends is finished first.
 namespace ostrel::AsyncTools {
 namespace detail {
 
-/// `onComplete` follows unless `work` threw. Both are destroyed on the main thread.
+/// `onComplete` follows `work` in any case. Both are destroyed on the main thread.
 void Run(Job work, Job onComplete);
+
+/// Runs the work and keeps what it threw, which a worker cannot hand on.
+void RunContained(const Job& work, std::exception_ptr& thrown);
+
+/// Why the work did not finish, in words for the user.
+Error WorkFailure(const std::exception_ptr& thrown);
 
 } // namespace detail
 
-/// Returns at once; `onComplete(result)` comes from the event loop. The work returns its failures as values.
+/// A result that can tell its receiver that the work failed.
+template <class T>
+concept CarriesFailure = std::constructible_from<T, Error> || std::same_as<T, std::vector<Error>>;
+
+/// Returns at once; `onComplete(result)` comes from the event loop, exactly once. The work returns its failures as
+/// values; if it throws all the same, the completion is given the failure in its place.
 template <std::invocable Work, std::invocable<std::invoke_result_t<Work>> Completion>
+requires CarriesFailure<std::invoke_result_t<Work>>
 void ExecuteThreadedReturnMainThread(Work work, Completion onComplete)
 {
+    using Result = std::invoke_result_t<Work>;
     struct Task
     {
         Work work;
         Completion onComplete;
-        std::optional<std::invoke_result_t<Work>> result;
+        std::optional<Result> result;
+        std::exception_ptr thrown;
     };
     const auto task = std::make_shared<Task>(std::move(work), std::move(onComplete));
-    detail::Run([task] { task->result.emplace(task->work()); }, [task] { task->onComplete(std::move(*task->result)); });
+    const auto complete = [task] {
+        if (!task->result)
+            task->result.emplace(Result{detail::WorkFailure(task->thrown)});
+        task->onComplete(std::move(*task->result));
+    };
+    detail::Run([task] { detail::RunContained([&task] { task->result.emplace(task->work()); }, task->thrown); },
+                complete);
 }
 
 /// The same, but the completion is dropped if the receiver has gone by then. The work is done in any case.
 template <std::invocable Work, std::invocable<std::invoke_result_t<Work>> Completion>
+requires CarriesFailure<std::invoke_result_t<Work>>
 void ExecuteThreadedReturnMainThread(const QObject* receiver, Work work, Completion onComplete)
 {
     auto guarded = [alive = QPointer(receiver),

@@ -1,3 +1,4 @@
+#include "foundation/error/Error.h"
 #include "foundation/tasks/AsyncTools.h"
 #include "foundation/tasks/ThreadPool.h"
 #include "platform/system/Application.h"
@@ -20,24 +21,78 @@ TEST(AsyncTools, WorksOnAWorkerAndCompletesLaterOnTheMainThread)
     int sum = 0;
     for (int task = 1; task <= 100; ++task)
         AsyncTools::ExecuteThreadedReturnMainThread(
-            [task] { return std::make_unique<int>(Application::IsMainThread() ? 0 : task); },
-            [&](std::unique_ptr<int> result) { sum += Application::IsMainThread() ? *result : 0; });
+            [task] { return ErrorOr(std::make_unique<int>(Application::IsMainThread() ? 0 : task)); },
+            [&](ErrorOr<std::unique_ptr<int>> result) {
+                sum += Application::IsMainThread() ? *std::move(result).GetValue() : 0;
+            });
     EXPECT_EQ(sum, 0);
     while (sum != 5050)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-TEST(AsyncTools, DropsTheCompletionOfADeadReceiverAndOfFailedWork)
+TEST(AsyncTools, DropsTheCompletionOfADeadReceiver)
 {
-    const ConsoleCapture console;
     bool hasWorked = false;
-    const auto never = [](bool) { ADD_FAILURE(); };
     AsyncTools::ExecuteThreadedReturnMainThread(
-        std::make_unique<QObject>().get(), [&] { return hasWorked = true; }, never);
-    AsyncTools::ExecuteThreadedReturnMainThread([]() -> bool { throw std::runtime_error("lost"); }, never);
+        std::make_unique<QObject>().get(),
+        [&] {
+            hasWorked = true;
+            return Error::none;
+        },
+        [](const Error&) { ADD_FAILURE(); });
     FinishTasks();
     EXPECT_TRUE(hasWorked);
-    EXPECT_EQ(console.Count("Exception: lost"), 1);
+}
+
+/// Work that throws answers its caller once, with a failure that the caller shows as it would any other.
+TEST(AsyncTools, AnswersFailedWorkOnceWithWhyItFailed)
+{
+    const ConsoleCapture console;
+    struct Case
+    {
+        std::function<void()> fail;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {[] { throw std::runtime_error("lost"); }, "The work stopped with an unexpected error: lost"},
+        {[] { throw std::bad_alloc(); }, "There was not enough memory to finish."},
+        {[] { throw 7; }, "The work stopped with an unexpected error."},
+    };
+    std::vector<QString> answers;
+    for (const Case& test : cases) {
+        AsyncTools::ExecuteThreadedReturnMainThread(
+            [&test] {
+                test.fail();
+                return Error::none;
+            },
+            [&](const Error& result) { answers.push_back("Error: " + result.GetLocalisedError()); });
+        AsyncTools::ExecuteThreadedReturnMainThread(
+            [&test]() -> ErrorOr<int> {
+                test.fail();
+                return 1;
+            },
+            [&](const ErrorOr<int>& result) { answers.push_back("ErrorOr: " + result.GetLocalisedError()); });
+        const QObject receiver;
+        AsyncTools::ExecuteThreadedReturnMainThread(
+            &receiver,
+            [&test] {
+                test.fail();
+                return std::vector<Error>();
+            },
+            [&](const std::vector<Error>& result) {
+                answers.push_back(Format("{0} errors: {1}", result.size(), result.at(0).GetLocalisedError()));
+            });
+        FinishTasks();
+    }
+
+    std::vector<QString> expected;
+    for (const Case& test : cases)
+        expected.insert(expected.end(), {"Error: " + test.error, "ErrorOr: " + test.error, "1 errors: " + test.error});
+    // The three of a case run side by side, so they may answer in any order.
+    std::ranges::sort(answers);
+    std::ranges::sort(expected);
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(console.Count("Exception: lost"), 3);
 }
 
 TEST(AsyncTools, ExecuteRightNowCompletesBeforeItReturns)
