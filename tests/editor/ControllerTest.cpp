@@ -64,7 +64,8 @@ TEST_F(Controller, BackDoesNothingBeneathAPopupAndNeverShowsAClosedScenario)
     Click("Reset");
     user::Press(Qt::Key_Escape);
     EXPECT_TRUE(Title().startsWith("Scenario Overview"));
-    Answer("Cancel");
+    // Escape is the popup's own "Cancel".
+    EXPECT_FALSE(screen::OpenPopup());
 
     Command("Quit to Main Menu");
     Answer("Quit Without Saving");

@@ -118,7 +118,10 @@ void Popup::AddCloseButton(Action callback)
 
 void Popup::AddPositiveButton(const QString& text, const Sprite& icon, Action callback)
 {
-    AddButton(GetButtonTemplate({buttonPositive, buttonNeutral, buttonNegative}), text, icon, std::move(callback));
+    LabelIconButton* added =
+        AddButton(GetButtonTemplate({buttonPositive, buttonNeutral, buttonNegative}), text, icon, std::move(callback));
+    if (!positiveButton)
+        positiveButton = added;
 }
 
 void Popup::AddNeutralButton(const QString& text, const Sprite& icon, Action callback)
@@ -128,7 +131,10 @@ void Popup::AddNeutralButton(const QString& text, const Sprite& icon, Action cal
 
 void Popup::AddNegativeButton(const QString& text, const Sprite& icon, Action callback)
 {
-    AddButton(GetButtonTemplate({buttonNegative, buttonNeutral, buttonPositive}), text, icon, std::move(callback));
+    LabelIconButton* added =
+        AddButton(GetButtonTemplate({buttonNegative, buttonNeutral, buttonPositive}), text, icon, std::move(callback));
+    if (!negativeButton)
+        negativeButton = added;
 }
 
 LabelIconButton* Popup::AddButton(const LabelIconButton* buttonTemplate, const QString& text, const Sprite& icon,
@@ -166,6 +172,47 @@ LabelIconButton* Popup::GetButtonTemplate(std::initializer_list<LabelIconButton*
     return nullptr;
 }
 
+Button* Popup::DefaultButton() const
+{
+    if (positiveButton)
+        return positiveButton;
+    return OnlyButton();
+}
+
+Button* Popup::CancelButton() const
+{
+    const auto isSafe = [](Button* button) { return button && button->GetKind() != Button::Kind::Danger; };
+    if (closeButton && !closeButton->isHidden())
+        return closeButton;
+    if (isSafe(negativeButton))
+        return negativeButton;
+    if (LabelIconButton* only = OnlyButton(); isSafe(only))
+        return only;
+    return nullptr;
+}
+
+LabelIconButton* Popup::OnlyButton() const
+{
+    LabelIconButton* only = nullptr;
+    for (LabelIconButton* button : buttons) {
+        if (!button || button->isHidden())
+            continue;
+        if (only)
+            return nullptr;
+        only = button;
+    }
+    return only;
+}
+
+void Popup::setVisible(bool isVisible)
+{
+    const bool opens = isVisible && isHidden();
+    Overlay::setVisible(isVisible);
+    // A keyboard user can answer at once, without first tabbing into the popup.
+    if (Button* first = DefaultButton(); opens && first && first->isEnabled())
+        first->setFocus(Qt::PopupFocusReason);
+}
+
 Action Popup::ThenClose(Action callback)
 {
     return [self = QPointer(this), callback = std::move(callback)] {
@@ -196,13 +243,18 @@ void Popup::Arrange()
 
 void Popup::OnEscape()
 {
-    if (closeButton && closeButton->isVisible())
-        closeButton->click();
+    if (Button* cancel = CancelButton(); cancel && cancel->isEnabled())
+        cancel->click();
 }
 
 void Popup::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter && !event->isAutoRepeat()) {
+        event->accept();
+        if (Button* answer = DefaultButton(); answer && answer->isEnabled())
+            answer->click();
+    } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
         TabOrder::Cycle(*this, event->key() == Qt::Key_Right);
     else if (!scrollRect || !scrollRect->ScrollByKey(event->key()))
         Overlay::keyPressEvent(event);

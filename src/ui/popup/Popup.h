@@ -12,6 +12,9 @@ class SpinningWheel;
 
 /// A dialog: a panel in the middle of a dimmed page. A `PopupBuilder` makes and shows it; it lives until one of its
 /// buttons is used or `CloseAndDestroy` is called. Texts are shown as given, so callers translate them.
+///
+/// It answers the keyboard on its own: it opens with the focus on its default button, Enter presses that button
+/// wherever the focus is in the popup, and Escape or the back key presses its cancel button.
 class Popup : public Overlay
 {
     Q_OBJECT
@@ -47,6 +50,17 @@ public:
                                Action callback);
     static LabelIconButton* GetButtonTemplate(std::initializer_list<LabelIconButton*> candidates);
 
+    /// The first button added as positive or as negative; null while there is none.
+    LabelIconButton* PositiveButton() const { return positiveButton; }
+    LabelIconButton* NegativeButton() const { return negativeButton; }
+    /// What Enter presses: the positive button, or else the only button.
+    Button* DefaultButton() const;
+    /// What Escape presses: the close button where it is shown, or else the negative button, or else the only button;
+    /// never a button in the danger style, since a reflex must not destroy anything. Null when there is none.
+    Button* CancelButton() const;
+
+    void setVisible(bool isVisible) override;
+
     // The parts, which a template fills in. Any may be absent; a step for an absent part does nothing.
     /// Centred, as wide as its size hint and as high as it needs to be, as far as the page allows.
     QPointer<QWidget> panel;
@@ -76,7 +90,10 @@ protected:
 
 private:
     Action ThenClose(Action callback);
+    LabelIconButton* OnlyButton() const;
 
+    QPointer<LabelIconButton> positiveButton;
+    QPointer<LabelIconButton> negativeButton;
     bool isClosed = false;
 };
 

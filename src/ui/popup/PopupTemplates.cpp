@@ -145,7 +145,7 @@ void BuildButtonRow(Popup& popup, QWidget& footer)
         row->addWidget(button);
         return button;
     };
-    popup.buttonNegative = addTemplate(Button::Kind::Danger, "Button Negative");
+    popup.buttonNegative = addTemplate(Button::Kind::Neutral, "Button Negative");
     popup.buttonNeutral = addTemplate(Button::Kind::Neutral, "Button Neutral");
     popup.buttonPositive = addTemplate(Button::Kind::Primary, "Button Positive");
 }

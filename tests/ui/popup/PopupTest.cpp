@@ -78,6 +78,97 @@ TEST_F(PopupTest, EscapeNeedsACloseButtonAndRunsItsLastAction)
     EXPECT_TRUE(screen::OpenPopup().isBusy);
 }
 
+struct KeyCase
+{
+    const char* popup;
+    /// Kinds of button by their first letter (positive, neutral, negative, danger-negative, danger-positive), and
+    /// 'x' for the close button. A button is named after its letter and its place.
+    const char* parts;
+    const char* focused;
+    const char* onEnter;
+    /// Empty where Escape leaves the popup open.
+    const char* onEscape;
+};
+
+void PrintTo(const KeyCase& keyCase, std::ostream* out)
+{
+    *out << keyCase.popup;
+}
+
+class PopupKeysTest : public PopupTest, public testing::WithParamInterface<KeyCase>
+{
+protected:
+    void SetUp() override
+    {
+        before.setFocus();
+        for (const QChar kind : QString(GetParam().parts))
+            Record(kind, QString(kind) + QString::number(++added));
+    }
+
+    void Record(QChar kind, const QString& name)
+    {
+        if (kind == 'x')
+            return builder.AddCloseButton(Note("close"));
+        const bool destroys = kind == 'D' || kind == 'R';
+        if (kind == 'p' || kind == 'R')
+            builder.AddPositiveButton(name, Note(name));
+        else if (kind == 'o')
+            builder.AddNeutralButton(name, Note(name));
+        else
+            builder.AddNegativeButton(name, Note(name));
+        if (destroys)
+            builder.AddCommand([](Popup& popup) { popup.buttons.back()->SetKind(Button::Kind::Danger); });
+    }
+
+    /// An empty answer leaves the popup open.
+    void ExpectAnswer(Qt::Key key, const QString& answer)
+    {
+        happened.clear();
+        const QPointer<Popup> popup = Popup::Current() ? Popup::Current() : builder.Show().get();
+        user::Press(key);
+        EXPECT_EQ(happened.value(0), answer) << key;
+        EXPECT_EQ(!popup, !answer.isEmpty()) << key;
+        if (!popup) {
+            EXPECT_TRUE(before.hasFocus()) << key;
+        }
+    }
+
+    Button& before = window.Add(new LabelButton(Button::Kind::Neutral, "Before"), {0, 0, 160, 48});
+    int added = 0;
+};
+
+TEST_P(PopupKeysTest, OpensOnItsDefaultButtonAndAnswersEnterAndEscape)
+{
+    const QPointer<Popup> popup = builder.Show();
+    EXPECT_EQ(screen::Focused(), GetParam().focused);
+
+    // Enter answers from anywhere in the popup, not only from a button.
+    popup->setFocus();
+    ExpectAnswer(Qt::Key_Return, GetParam().onEnter);
+    ExpectAnswer(Qt::Key_Escape, GetParam().onEscape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupKeysTest,
+    testing::Values(KeyCase{"Confirmation", "np", "p2", "p2", "n1"}, KeyCase{"Error", "o", "o1", "o1", "o1"},
+                    KeyCase{"Acknowledgement", "n", "n1", "n1", "n1"}, KeyCase{"First question", "po", "p1", "p1", ""},
+                    KeyCase{"Unsaved changes", "pDx", "p1", "p1", "close"},
+                    KeyCase{"Disable and reset", "Rn", "R1", "R1", "n2"},
+                    KeyCase{"Only a destructive answer", "D", "D1", "D1", ""},
+                    KeyCase{"Choice without a default", "on", "", "", "n2"}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return QString(info.param.popup).remove(' ').toStdString(); });
+
+TEST_F(PopupTest, EnterPressesTheButtonThatHasTheFocus)
+{
+    builder.AddNegativeButton("Cancel", Note("Cancel"));
+    builder.AddPositiveButton("Confirm", Note("Confirm"));
+    builder.Show();
+    user::Press(Qt::Key_Left);
+    EXPECT_EQ(screen::Focused(), "Cancel");
+    user::Press(Qt::Key_Enter);
+    EXPECT_THAT(happened, ElementsAre("Cancel"));
+}
+
 TEST_F(PopupTest, NothingBeneathTakesAClickAKeyOrTheFocus)
 {
     auto& field = window.Add(new NumberField, {0, 0, 132, 48});
