@@ -2,6 +2,7 @@
 
 #include "foundation/io/FileStreamStrategy.h"
 #include "foundation/io/ZipManager.h"
+#include "foundation/tasks/AsyncTools.h"
 #include "online/Callbacks.h"
 #include "online/ReplyRecord.h"
 #include "platform/http/Http.h"
@@ -9,6 +10,7 @@
 #include "platform/system/Ticks.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -44,12 +46,6 @@ Error CreateFolder(const QString& path)
 Error RemoveFolder(const QString& path)
 {
     return ResultOf([&](std::error_code& code) { fs::remove_all(PathOf(path), code); });
-}
-
-Error CreateEmptyFolder(const QString& path)
-{
-    const Error removed = RemoveFolder(path);
-    return removed.HasError() ? removed : CreateFolder(path);
 }
 
 Error Move(const QString& from, const QString& to)
@@ -94,35 +90,38 @@ Error Replace(const QString& target, const QString& fresh)
     return Error::none;
 }
 
-Error Unpack(const QByteArray& bytes, FileStrategy& archive, const QString& temp, const QString& target)
+Error Unpack(const QByteArray& bytes, FileStrategy& archive, const QString& unpacked, const QString& target)
 {
-    const QString& base = archive.Directory();
-    if (const Error created = CreateFolder(base); created.HasError())
-        return StepFailure("Failed to create scenario path {0}, exception: {1}", base, created);
-    if (const Error created = CreateEmptyFolder(temp); created.HasError())
-        return StepFailure("Failed to create temporary path {0}, exception: {1}", temp, created);
     if (const Error written = archive.Write(bytes); written.HasError())
-        return StepFailure("Failed to write to temp scenario path {0}, exception: {1}", base, written);
-    if (const Error extracted = ZipManager::DecompressZipArchive(archive.FullPath(), temp); extracted.HasError())
+        return StepFailure("Failed to write to temp scenario path {0}, exception: {1}", archive.Directory(), written);
+    if (const Error extracted = ZipManager::DecompressZipArchive(archive.FullPath(), unpacked); extracted.HasError())
         return StepFailure("Failed to decompress temporary scenario zip file at {0}, exception: {1}",
                            archive.FullPath(), extracted);
-    return Replace(target, temp + "/scenario");
+    return Replace(target, unpacked + "/scenario");
 }
 
-/// Runs between two frames, so downloads that run side by side never meet in the temporary folder.
+/// Stages in a fresh folder of the data folder, beside the scenarios and not among them: no listed folder can be
+/// mistaken for it, downloads that run side by side each have their own, and a rename still moves the result in.
 Error Install(quint64 id, const QByteArray& bytes, const QString& target)
 {
-    const QString base = Application::PersistentDataPath() + OstrelUGC::scenariosPath;
-    const QString temp = base + "temp";
-    FileStreamStrategy archive(Format("{0}.zip", id), base);
-    const Error unpacked = Unpack(bytes, archive, temp, target);
+    const QString scenarios = OstrelUGC::GetScenarioRoot();
+    if (const Error created = CreateFolder(scenarios); created.HasError())
+        return StepFailure("Failed to create scenario path {0}, exception: {1}", scenarios, created);
+    const QTemporaryDir staging(QDir(Application::PersistentDataPath()).filePath("import-XXXXXX"));
+    if (!staging.isValid())
+        return StepFailure("Failed to create temporary path {0}, exception: {1}", staging.path(),
+                           Error(staging.errorString()));
 
-    // Also after a failure, or the list of scenarios would stumble over the folder.
-    archive.Delete();
-    const Error removed = RemoveFolder(temp);
-    if (unpacked.HasError() || !removed.HasError())
-        return unpacked;
-    return StepFailure("Failed to delete temp scenario folder from {0}, exception: {1}", temp, removed);
+    FileStreamStrategy archive(Format("{0}.zip", id), staging.path());
+    return Unpack(bytes, archive, staging.filePath("unpacked"), target);
+}
+
+/// Unpacking a large archive takes a while, so it runs on a worker and the window goes on drawing.
+RoutineOf<Error> InstallOnWorker(quint64 id, QByteArray bytes, QString target)
+{
+    co_return co_await Reply<Error>([&](auto done) {
+        AsyncTools::ExecuteThreadedReturnMainThread([=] { return Install(id, bytes, target); }, done);
+    });
 }
 
 RoutineOf<ErrorOr<ScenarioDownloadRequestMeta>> RequestDownloadLink(HttpRequest request)
@@ -158,7 +157,7 @@ Routine Download(quint64 id, HttpRequest linkRequest, QString target, OstrelUGC:
     if (archive.HasError())
         co_return OstrelUGC::PropagateError(archive.GetLocalisedError(), onComplete);
 
-    if (const Error installed = Install(id, archive.GetValue(), target); installed.HasError())
+    if (const Error installed = co_await InstallOnWorker(id, archive.GetValue(), target); installed.HasError())
         co_return OstrelUGC::PropagateError(installed.GetLocalisedError(), onComplete);
     Tell(onComplete, link);
 }

@@ -1,6 +1,8 @@
 #include "online/ClientTest.h"
 #include "support/online/ScriptedServer.h"
 
+#include <QTimer>
+
 namespace ostrel::server {
 namespace {
 
@@ -25,7 +27,7 @@ struct Downloading : testing::Test
 TEST_F(Downloading, ReplacesTheFolderAndLeavesNothingElse)
 {
     client.RestoreSession("s3ssion");
-    WriteTree(OstrelUGC::GetScenarioRoot(), {{"scenario_7/old.json", "old"}, {"temp/scenario/meta.json", "left over"}});
+    WriteTree(OstrelUGC::GetScenarioRoot(), {{"scenario_7/old.json", "old"}});
     Link();
     server.Redirect(server.Url() + "/moved");
     server.Answer(archive);
@@ -67,7 +69,7 @@ TEST_F(Downloading, NamesEachFailureAndKeepsTheCopyThatIsThere)
         {[&] {
              Serve(ZipOf({{"meta.json", "no folder"}}));
          },
-         "^Failed to move file from .*/temp/scenario, "},
+         "^Failed to move file from .*/unpacked/scenario, "},
         {[&] {
              Serve(ZipOf({{"scenario", "a file"}}));
          },
@@ -81,6 +83,50 @@ TEST_F(Downloading, NamesEachFailureAndKeepsTheCopyThatIsThere)
         EXPECT_EQ(ReadTree(Application::PersistentDataPath()), before) << pattern;
         EXPECT_EQ(OstrelUGC::GetNumDownloadedScenarios(), 1) << pattern;
     }
+}
+
+/// Folders of any name are the user's scenarios, also those that a download might once have used for itself.
+TEST_F(Downloading, KeepsEveryFolderBesideItsTarget)
+{
+    const FileTree others{{"temp/meta.json", "mine"},
+                          {"temp/scenario/meta.json", "mine too"},
+                          {"7.zip/meta.json", "a folder"},
+                          {"scenario_7_replaced/meta.json", "kept"},
+                          {"unpacked/scenario/meta.json", "kept"}};
+    WriteTree(OstrelUGC::GetScenarioRoot(), others);
+    for (const QByteArray& served : {archive, QByteArray("not an archive")}) {
+        Serve(served);
+        std::ignore = client.Download(7);
+        FileTree after = ReadTree(OstrelUGC::GetScenarioRoot());
+        after.remove("scenario_7/meta.json");
+        EXPECT_EQ(after, others);
+        EXPECT_EQ(QDir(Application::PersistentDataPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList("custom_scenarios"));
+    }
+}
+
+/// An archive of many files takes a while to unpack, and the window must go on drawing meanwhile: the event loop keeps
+/// running and so sees the download's own files, which an unpacking on the main thread would create and remove unseen.
+TEST_F(Downloading, UnpacksWhileTheEventLoopRuns)
+{
+    FileTree files{{"scenario/meta.json", "new"}};
+    for (int index = 0; index < 3000; ++index)
+        files[Format("scenario/images/{0}.png", index)] = "x";
+    Serve(ZipOf(files));
+    const QDir data(Application::PersistentDataPath());
+    bool hasSeenUnpacking = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const QStringList scenarios =
+            QDir(OstrelUGC::GetScenarioRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList beside = data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        hasSeenUnpacking |= beside.size() > 1 || (!scenarios.isEmpty() && scenarios != QStringList("scenario_7"));
+    });
+    probe.start(0);
+
+    EXPECT_EQ(client.Download(7), Error::none);
+    EXPECT_TRUE(hasSeenUnpacking);
+    EXPECT_EQ(ReadTree(target).value("meta.json"), "new");
 }
 
 TEST_F(Downloading, GoesOnWithoutItsClient)
