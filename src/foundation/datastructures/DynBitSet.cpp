@@ -5,43 +5,7 @@
 #include <bit>
 
 namespace ostrel {
-namespace {
-
-std::size_t WordOf(int index)
-{
-    return static_cast<std::size_t>(index / DynBitSet::bitlimit);
-}
-
-quint64 MaskOf(int index)
-{
-    return quint64{1} << (index % DynBitSet::bitlimit);
-}
-
-} // namespace
-
 DynBitSet::DynBitSet(int suggestedSize) : storage(suggestedSize > 0 ? WordOf(suggestedSize - 1) + 1 : 0) {}
-
-bool DynBitSet::Get(Bit item) const
-{
-    return item.index >= 0 && item.index < length && (storage[WordOf(item.index)] & MaskOf(item.index)) != 0;
-}
-
-void DynBitSet::Set(Bit item, bool state)
-{
-    // No length reaches beyond the greatest integer.
-    if (item.index < 0 || item.index == std::numeric_limits<int>::max())
-        return;
-    const std::size_t word = WordOf(item.index);
-    if (word >= storage.size())
-        storage.resize(word + 1);
-    length = std::max(length, item.index + 1);
-    quint64& bits = storage[word];
-    const quint64 mask = MaskOf(item.index);
-    if (((bits & mask) != 0) != state) {
-        bits ^= mask;
-        trueCount += state ? 1 : -1;
-    }
-}
 
 void DynBitSet::EnsureBitExists(int index)
 {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -64,8 +65,25 @@ public:
     int HighestBitEverTouched() const { return length; }
     int NumItems() const { return trueCount; }
 
-    bool Get(Bit item) const;
-    void Set(Bit item, bool state);
+    // Both are inline: sets of this kind are touched bit by bit in the tightest loops.
+    bool Get(Bit item) const
+    {
+        return item.index >= 0 && item.index < length && (storage[WordOf(item.index)] & MaskOf(item.index)) != 0;
+    }
+    void Set(Bit item, bool state)
+    {
+        // No length reaches beyond the greatest integer.
+        if (item.index < 0 || item.index == std::numeric_limits<int>::max())
+            return;
+        const std::size_t word = WordOf(item.index);
+        if (word >= storage.size()) [[unlikely]]
+            storage.resize(word + 1);
+        length = std::max(length, item.index + 1);
+        quint64& bits = storage[word];
+        const quint64 mask = MaskOf(item.index);
+        trueCount += static_cast<int>(state) - static_cast<int>((bits & mask) != 0);
+        bits = state ? bits | mask : bits & ~mask;
+    }
     bool operator[](Bit item) const { return Get(item); }
 
     bool Contains(Bit item) const { return Get(item); }
@@ -137,6 +155,9 @@ private:
     int ItemAt(int index) const { return index; }
 
     bool IsConsistent() const;
+
+    static std::size_t WordOf(int index) { return static_cast<std::size_t>(index / bitlimit); }
+    static quint64 MaskOf(int index) { return quint64{1} << (index % bitlimit); }
 
     /// Bit 0 is the lowest bit of the first word.
     std::vector<quint64> storage;
