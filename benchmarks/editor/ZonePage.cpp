@@ -3,6 +3,7 @@
 #include "editor/uiwidgets/minimap/WidgetMinimapZone.h"
 #include "scenarios/Scenario.h"
 #include "support/Figures.h"
+#include "support/ServerFrames.h"
 #include "ui/toolkit/UiMeshRenderer.h"
 
 #include <QApplication>
@@ -25,13 +26,11 @@ FIGURES(ZonePage)
     editor->resize(1280, 720);
     editor->show();
 
+    figures::ServerFrames frames(editor->winId());
     const auto timeToOpen = [&] {
         editor->ShowLab(editor->labs->overviewLab);
         FinishFrame();
-        return figures::MedianMilliseconds(1, [&] {
-            editor->ShowLab(editor->labs->zoneLab);
-            FinishFrame();
-        });
+        return figures::MillisecondsToFrame(frames, [&] { editor->ShowLab(editor->labs->zoneLab); });
     };
     std::vector<double> firstTimes;
     std::vector<double> laterTimes;

@@ -1,12 +1,11 @@
 #include "scenarios/ScenarioLoader.h"
 #include "scenarios/ScenarioSaver.h"
-#include "scenarios/attributes/AttributeBundleGenerator.h"
 #include "support/Figures.h"
+#include "support/LargeScenario.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <unistd.h>
 
@@ -14,33 +13,6 @@ namespace ostrel {
 namespace {
 
 constexpr int runs = 41;
-
-template <class T>
-T& AddNew(std::vector<std::shared_ptr<T>>& list)
-{
-    AttributeBundleGenerator::AssignInitialValues(list.emplace_back(std::make_shared<T>()));
-    return *list.back();
-}
-
-std::shared_ptr<Scenario> LargeScenario(const QString& root)
-{
-    auto scenario = Scenario::CreateNew("large", root);
-    for (int index = 0; index < 60; ++index) {
-        ZoneVariables& zone = AddNew(scenario->zone.zones);
-        zone.real_zone_name = Format("Zone {0}", index);
-        zone.gov_support_perc = 0.0001f * static_cast<float>(index);
-    }
-    for (int index = 0; index < 180; ++index) {
-        TechVariables& tech = AddNew(scenario->initiative.techs);
-        tech.ident = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        tech.name = Format("Initiative {0}", index);
-        tech.flavour = "Repairs the roads, wells and schools that people miss most, one \"district\" at a time.";
-        tech.andChoice1 = scenario->initiative.techs[index / 2]->ident;
-        tech.dollar_cost_to_do = static_cast<float>(index % 20);
-        tech.base_corruption_change = 0.015f * static_cast<float>(index % 7);
-    }
-    return scenario;
-}
 
 /// Starts an operation and returns when its answer, which must pass the check, has come.
 void Await(const auto& start, const auto& isGood)
@@ -55,6 +27,12 @@ void Save(const std::shared_ptr<Scenario>& scenario)
 {
     Await([&](auto... reply) { ScenarioSaver(scenario).Save(scenario->path, reply...); },
           [](const auto& errors) { return errors.empty(); });
+}
+
+void Load(const QString& root, const MetaVariables& meta)
+{
+    Await([&](auto... reply) { ScenarioLoader(root).Load(meta, reply...); },
+          [](const auto& loaded) { return loaded.HasValue(); });
 }
 
 QByteArray Read(const QString& path)
@@ -75,7 +53,7 @@ void WriteFlushRename(const QString& path, const QByteArray& bytes)
 FIGURES(SaveAndLoad)
 {
     const QTemporaryDir root;
-    const auto scenario = LargeScenario(root.path());
+    const auto scenario = figures::LargeScenario(root.path());
     Save(scenario);
 
     std::map<QString, QByteArray> files;
@@ -89,11 +67,25 @@ FIGURES(SaveAndLoad)
     const double save = figures::MedianMilliseconds(runs, [&] { Save(scenario); });
     figures::AtMost("Save 60 zones and 180 initiatives", save, 1.5 * plain, "ms (1.5 plain writes)");
 
-    const double load = figures::MedianMilliseconds(runs, [&] {
-        Await([&](auto... reply) { ScenarioLoader(root.path()).Load(scenario->meta, reply...); },
-              [](const auto& loaded) { return loaded.HasValue(); });
-    });
+    const double load = figures::MedianMilliseconds(runs, [&] { Load(root.path(), scenario->meta); });
     figures::AtMost("Load 60 zones and 180 initiatives", load, 5, "ms");
+}
+
+FIGURES(SavesAndLoadsInARow)
+{
+    const QTemporaryDir root;
+    const auto scenario = figures::LargeScenario(root.path());
+    const auto saveAndLoad = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            Save(scenario);
+            Load(root.path(), scenario->meta);
+        }
+    };
+    saveAndLoad(5);
+    const double afterFive = figures::ResidentMegabytes();
+    saveAndLoad(45);
+    figures::AtMost("Resident memory after 50 saves and loads, above after 5", figures::ResidentMegabytes() - afterFive,
+                    2, "MB");
 }
 
 FIGURES(Listing)

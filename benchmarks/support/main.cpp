@@ -8,7 +8,11 @@
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+#ifdef OSTREL_BENCHMARK_ON_SCREEN
+    qputenv("QT_QPA_PLATFORM", "xcb");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qputenv("ALSOFT_DRIVERS", "null");
     QLoggingCategory::setFilterRules("*.info=false");
 
