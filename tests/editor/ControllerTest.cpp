@@ -2,6 +2,7 @@
 
 #include "scenarios/ScenarioSaver.h"
 #include "support/Files.h"
+#include "ui/popup/Popup.h"
 
 #include <QApplication>
 
@@ -183,6 +184,37 @@ TEST_F(Controller, EachWayATestCanFailIsNamed)
     Command("Test");
     EXPECT_EQ(screen::OpenPopup().title, "Failed to launch");
     EXPECT_EQ(screen::OpenPopup().description, "Broken");
+}
+
+/// The look of each answer of the topmost popup, in the order in which they stand.
+std::vector<std::pair<QString, Button::Kind>> Answers()
+{
+    std::vector<std::pair<QString, Button::Kind>> answers;
+    for (const QString& name : screen::OpenPopup().buttons)
+        answers.emplace_back(name, screen::Find<Button>(*Popup::Current(), name)->GetKind());
+    return answers;
+}
+
+TEST_F(Controller, OnlyTheAnswerThatDestroysIsRed)
+{
+    using enum Button::Kind;
+    using Looks = std::vector<std::pair<QString, Button::Kind>>;
+    Click("Reset");
+    EXPECT_EQ(Answers(), (Looks{{"Cancel", Neutral}, {"Disable and Reset", Danger}}));
+    Answer("Cancel");
+
+    Enter("Scenario Name", "Ridge");
+    Command("Quit to Main Menu");
+    EXPECT_EQ(Answers(), (Looks{{"Quit Without Saving", Danger}, {"Save and Quit", Primary}}));
+    Answer("Save and Quit");
+
+    OpenList();
+    Click("Ridge");
+    Click("Delete");
+    EXPECT_EQ(Answers(), (Looks{{"Cancel", Neutral}, {"Confirm", Danger}}));
+    Answer("Cancel");
+    Click("Duplicate");
+    EXPECT_EQ(Answers(), (Looks{{"Cancel", Neutral}, {"Confirm", Primary}}));
 }
 
 } // namespace

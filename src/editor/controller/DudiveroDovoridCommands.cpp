@@ -89,7 +89,7 @@ void DudiveroDovorid::GoLoadInitialValues()
                    .description = Locale::Text<Tags::PopupDescription>(
                        "WARNING - This will remove all changes made in this Editor and reset to base game values."),
                    .image = Resources::LoadSprite("icons/caution"),
-                   .positive = {Locale::Text<Tags::Button>("Disable and Reset"), reset},
+                   .positive = {Locale::Text<Tags::Button>("Disable and Reset"), reset, Dialogs::Risk::Destroys},
                    .negative = {Locale::Text<Tags::Button>("Cancel")}});
 }
 

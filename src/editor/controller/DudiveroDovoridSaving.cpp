@@ -80,7 +80,7 @@ void DudiveroDovorid::GuardUnsavedChanges(const std::function<void()>& proceed)
                    .description = Locale::Text<Tags::PopupDescription>(
                        "Your Scenario has unsaved changes. What would you like to do?"),
                    .positive = {Locale::Text<Tags::Button>("Save and Quit"), [=, this] { Save(proceedIfSaved, true); }},
-                   .negative = {Locale::Text<Tags::Button>("Quit Without Saving"), proceed},
+                   .negative = {Locale::Text<Tags::Button>("Quit Without Saving"), proceed, Dialogs::Risk::Destroys},
                    .hasCloseButton = true});
 }
 
@@ -111,7 +111,8 @@ bool DudiveroDovorid::WantsToQuit()
             Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Quit Scenario Creator?"),
                            .description = Locale::Text<Tags::PopupDescription>("Do you want to save before quitting?"),
                            .positive = {Locale::Text<Tags::Button>("Save & Quit"), [this] { SaveAndQuit(); }},
-                           .negative = {Locale::Text<Tags::Button>("Quit"), [this] { QuitApplicationWithoutPopup(); }},
+                           .negative = {Locale::Text<Tags::Button>("Quit"), [this] { QuitApplicationWithoutPopup(); },
+                                        Dialogs::Risk::Destroys},
                            .hasCloseButton = true});
     return false;
 }
@@ -121,11 +122,11 @@ void DudiveroDovorid::SaveAndQuit()
     const auto quitIfSaved = [this](const std::vector<Error>& errors) {
         if (errors.empty())
             return QuitApplicationWithoutPopup();
-        Dialogs::Show(
-            {.description = SaveFailureText(errors),
-             .positive = {Locale::Text<Tags::Button>("Retry"), [this] { SaveAndQuit(); }},
-             .negative = {Locale::Text<Tags::Button>("Quit Without Saving"), [this] { QuitApplicationWithoutPopup(); }},
-             .hasCloseButton = true});
+        Dialogs::Show({.description = SaveFailureText(errors),
+                       .positive = {Locale::Text<Tags::Button>("Retry"), [this] { SaveAndQuit(); }},
+                       .negative = {Locale::Text<Tags::Button>("Quit Without Saving"),
+                                    [this] { QuitApplicationWithoutPopup(); }, Dialogs::Risk::Destroys},
+                       .hasCloseButton = true});
     };
     Save(quitIfSaved, false);
 }

@@ -6,6 +6,22 @@
 #include "ui/popup/PopupBuilder.h"
 
 namespace ostrel::editor::Dialogs {
+namespace {
+
+template <class Add>
+void AddChoice(PopupBuilder& builder, const Choice& choice, Add add)
+{
+    if (choice.label.isEmpty())
+        return;
+    add(choice.label, choice.action);
+    if (choice.risk == Risk::Destroys)
+        builder.AddCommand([](Popup& popup) {
+            if (!popup.buttons.empty())
+                popup.buttons.back()->SetKind(Button::Kind::Danger);
+        });
+}
+
+} // namespace
 
 Popup* Show(const Dialog& dialog)
 {
@@ -16,12 +32,12 @@ Popup* Show(const Dialog& dialog)
         builder.AddDescription(dialog.description);
     if (dialog.image)
         builder.AddImage(dialog.image);
-    if (!dialog.positive.label.isEmpty())
-        builder.AddPositiveButton(dialog.positive.label, dialog.positive.action);
-    if (!dialog.neutral.label.isEmpty())
-        builder.AddNeutralButton(dialog.neutral.label, dialog.neutral.action);
-    if (!dialog.negative.label.isEmpty())
-        builder.AddNegativeButton(dialog.negative.label, dialog.negative.action);
+    AddChoice(builder, dialog.positive,
+              [&](const QString& label, Action action) { builder.AddPositiveButton(label, std::move(action)); });
+    AddChoice(builder, dialog.neutral,
+              [&](const QString& label, Action action) { builder.AddNeutralButton(label, std::move(action)); });
+    AddChoice(builder, dialog.negative,
+              [&](const QString& label, Action action) { builder.AddNegativeButton(label, std::move(action)); });
     if (dialog.hasCloseButton)
         builder.AddCloseButton({});
     if (dialog.hasSpinningWheel)
@@ -29,11 +45,11 @@ Popup* Show(const Dialog& dialog)
     return builder.Show();
 }
 
-void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm)
+void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm, Risk risk)
 {
     Show({.title = title,
           .description = description,
-          .positive = {Locale::Text<Tags::Button>("Confirm"), std::move(onConfirm)},
+          .positive = {Locale::Text<Tags::Button>("Confirm"), std::move(onConfirm), risk},
           .negative = {Locale::Text<Tags::Button>("Cancel")}});
 }
 

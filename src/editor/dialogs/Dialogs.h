@@ -14,11 +14,16 @@ class Popup;
 /// The editor's popups, described as values. All texts are given translated.
 namespace ostrel::editor::Dialogs {
 
-/// Shown if it has a label. It closes the popup after its action, if it has one.
+/// Whether an answer destroys something that the user cannot get back.
+enum class Risk { Safe, Destroys };
+
+/// Shown if it has a label. It closes the popup after its action, if it has one. An answer that destroys is drawn in
+/// the danger style, and Escape never gives it.
 struct Choice
 {
     QString label;
     std::function<void()> action;
+    Risk risk = Risk::Safe;
 };
 
 /// What is left empty is not shown.
@@ -38,7 +43,7 @@ struct Dialog
 Popup* Show(const Dialog& dialog);
 
 /// Asks with "Cancel" and "Confirm".
-void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm);
+void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm, Risk risk = Risk::Safe);
 
 /// Reports with a "Close" button.
 void Fail(const QString& title, const QString& description);

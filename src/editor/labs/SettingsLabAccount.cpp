@@ -22,11 +22,12 @@ void ShowDeletionResult(const Error& error)
                    .negative = {Locale::Text<Tags::Button>("OK")}});
 }
 
-void AskYesOrNo(const QString& title, const QString& question, std::function<void()> onYes)
+void AskYesOrNo(const QString& title, const QString& question, std::function<void()> onYes,
+                Dialogs::Risk risk = Dialogs::Risk::Safe)
 {
     Dialogs::Show({.title = title,
                    .description = question,
-                   .positive = {Locale::Text<Tags::Button>("Yes"), std::move(onYes)},
+                   .positive = {Locale::Text<Tags::Button>("Yes"), std::move(onYes), risk},
                    .negative = {Locale::Text<Tags::Button>("No")}});
 }
 
@@ -63,7 +64,7 @@ void SettingsLab::GoConfirmAccountDeletion()
         Locale::Text<Tags::PopupTitle>("Delete Account?"),
         Locale::Text<Tags::PopupDescription>(
             "Are you sure you want to delete your Ostrel kyvex account? This is permanent and can not be undone."),
-        [this] { GoDeleteAccount(); });
+        [this] { GoDeleteAccount(); }, Dialogs::Risk::Destroys);
 }
 
 void SettingsLab::GoDeleteAccount()
@@ -100,10 +101,13 @@ Bundles SettingsLab2d::AccountRows()
         AttributeBundle::CreateSubHeader(Locale::T("Ostrel Kyvex Profile"), WidgetType::SecondarySection);
 
     const server::OstrelUser& user = dudiveroDovorid.user;
-    if (user.IsLoggedIn())
+    if (user.IsLoggedIn()) {
+        const BundlePtr deletion =
+            button(Locale::T<Tags::Button>("Delete Ostrel Kyvex account"), &SettingsLab::GoConfirmAccountDeletion);
+        deletion->MetaAs<ButtonAttribute>()->destroys = true;
         return {heading, VerbatimCopy(Locale::Text("You are signed in as\n<b>{0}</b>", user.Username())),
-                button(Locale::T<Tags::Button>("Sign out"), &SettingsLab::ConfirmLogOut),
-                button(Locale::T<Tags::Button>("Delete Ostrel Kyvex account"), &SettingsLab::GoConfirmAccountDeletion)};
+                button(Locale::T<Tags::Button>("Sign out"), &SettingsLab::ConfirmLogOut), deletion};
+    }
     return {heading, AttributeBundle::CreateCopy(Locale::T("You are not signed in.")),
             button(Locale::T<Tags::Button>("Login"), &SettingsLab2d::GoLogIn),
             button(Locale::T<Tags::Button>("Sign Up"), &SettingsLab2d::GoSignUp)};

@@ -30,15 +30,17 @@ WidgetButton::WidgetButton(WidgetType type)
         button->icon->setFixedSize(Theme::largeIconSize, Theme::largeIconSize);
     } else {
         row->setContentsMargins(0, Theme::smallGap / 2, 0, Theme::smallGap / 2);
-        title->SetColor(Theme::accent);
     }
 }
 
 void WidgetButton::SetTypedAttribute()
 {
+    const QColor ink = attribute->destroys ? Theme::danger : Theme::accent;
     const Sprite icon = Resources::LoadSprite(attribute->icon);
     button->icon->SetSprite(icon);
-    button->icon->SetTint(icon.IsWhiteGlyph() ? Theme::accent : QColor(Qt::white));
+    button->icon->SetTint(icon.IsWhiteGlyph() ? ink : QColor(Qt::white));
+    if (type != WidgetType::ButtonMenu)
+        title->SetColor(ink);
     button->setEnabled(binding.bundle->visuallyEnabled);
 }
 

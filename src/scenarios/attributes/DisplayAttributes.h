@@ -79,6 +79,8 @@ struct ButtonAttribute : NonInputPropertyAttribute
     QString icon;
     /// May be empty.
     Action onClick;
+    /// The action destroys something that cannot be got back, so the row is drawn in the danger colour.
+    bool destroys = false;
 };
 
 /// A grid of labelled pictures.

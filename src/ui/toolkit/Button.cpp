@@ -25,7 +25,7 @@ Look LookOf(Button::Kind kind)
     switch (kind) {
     case Primary: return {Theme::accent, Theme::textOnAccent};
     case Neutral: return {Theme::field, Theme::text, Theme::outline};
-    case Danger: return {Theme::dangerSoft, Theme::danger, Theme::Mix(Theme::dangerSoft, Theme::danger, 0.35)};
+    case Danger: return {Theme::danger, Theme::textOnAccent};
     case Bar: return {Qt::transparent, Theme::textOnDark, Qt::transparent, true};
     case Dark: return {Theme::barRaised, Theme::textOnDark, Qt::transparent, true};
     case Card: return {Theme::card, Theme::text};
@@ -134,8 +134,8 @@ void Button::paintEvent(QPaintEvent*)
         look.border = accent;
     }
     QColor shade = look.isDark || IsColored(kind) ? look.ink : Theme::accent;
-    // The primary body darkens while held, which keeps its white text readable.
-    if (kind == Kind::Primary && isDown())
+    // A coloured body darkens while held, which keeps its white text readable.
+    if (IsColored(kind) && isDown())
         shade = Theme::shadow;
 
     QPainter painter(this);

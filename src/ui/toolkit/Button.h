@@ -20,6 +20,7 @@ public:
     enum class Kind {
         Primary,
         Neutral,
+        /// Only for the action that destroys something.
         Danger,
         /// No body until it is pointed at; for light surfaces.
         Flat,

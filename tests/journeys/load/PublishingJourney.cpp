@@ -1,6 +1,7 @@
 #include "journeys/load/LoadPageTest.h"
 #include "support/Files.h"
 #include "support/online/RunningService.h"
+#include "ui/toolkit/Buttons.h"
 
 #include <QTest>
 
@@ -120,6 +121,10 @@ TEST_F(PublishingJourney, FromSigningUpToDeletingTheAccount)
 
     Click("Back");
     Click("Settings");
+    // Deleting the account must not look like signing out.
+    const auto inkOf = [&](const QString& row) { return dynamic_cast<LabelButton&>(Control(row)).label->TextColor(); };
+    EXPECT_EQ(inkOf("Sign out"), Theme::accent);
+    EXPECT_EQ(inkOf("Delete Ostrel Kyvex account"), Theme::danger);
     Click("Delete Ostrel Kyvex account");
     Answer("Yes");
     ASSERT_TRUE(QTest::qWaitFor([] { return screen::OpenPopup().title == "Check Your Email"; }, 60'000));

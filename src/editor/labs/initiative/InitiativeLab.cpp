@@ -175,7 +175,9 @@ void InitiativeLab::OnDeleteClicked(int hex, const HexGridAttribute::ActionButto
             ? Locale::Text<Tags::PopupDescription>("Are you sure you want to delete {0}?", tech->name)
             : Locale::Text<Tags::PopupDescription>(
                   "One or more initiatives have a dependency connected to {0}. Would you like to proceed?", tech->name);
-    Dialogs::Confirm({}, question, [this, scenario, tech, buttons] { DeleteTech(*scenario, tech, buttons); });
+    Dialogs::Confirm(
+        {}, question, [this, scenario, tech, buttons] { DeleteTech(*scenario, tech, buttons); },
+        Dialogs::Risk::Destroys);
 }
 
 void InitiativeLab::DeleteTech(Scenario& scenario, const TechPtr& tech, const HexGridAttribute::ActionButtons& buttons)

@@ -46,9 +46,10 @@ void LoadLab::GoDeleteScenario(const Card& card)
     if (card->IsRemoteScenario())
         return Log::Error("GoDeleteScenario provided with non-local scenario! This should never happen.");
 
-    Dialogs::Confirm(Locale::Text<Tags::PopupTitle>("Delete Scenario"),
-                     Locale::Text<Tags::PopupDescription>("Are you sure you want to delete this scenario?"),
-                     [this, card] { GoDeleteAsync(card->meta->UniqueDir()); });
+    Dialogs::Confirm(
+        Locale::Text<Tags::PopupTitle>("Delete Scenario"),
+        Locale::Text<Tags::PopupDescription>("Are you sure you want to delete this scenario?"),
+        [this, card] { GoDeleteAsync(card->meta->UniqueDir()); }, Dialogs::Risk::Destroys);
 }
 
 void LoadLab::GoDeleteAsync(const QString& folder)
