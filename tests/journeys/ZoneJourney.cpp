@@ -117,9 +117,8 @@ TEST_P(ZoneJourney, WithoutARegionThePageSaysSoAndKeepsTheZones)
     Save();
     const QJsonArray stored = SavedZones();
 
-    OpenPage("Scenario Overview");
-    Click("Reset");
-    Answer("Disable and Reset");
+    // As another program may leave it: the page on, with the zones of a region that is no longer chosen.
+    Open().overview.scenario_map_selection = sources::Map::Type::Any;
     for (int round = 0; round < 2; ++round) {
         OpenPage("Zone Editor");
         EXPECT_THAT(screen::Texts(*editor),

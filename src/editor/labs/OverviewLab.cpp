@@ -34,9 +34,14 @@ AttributesContexts OverviewLab::GetLeftAttributes(const ScenarioPtr& scenario)
 
 void OverviewLab::ResetToInitialValues(Scenario& scenario)
 {
+    const auto region = scenario.overview.scenario_map_selection;
+    const auto governor = scenario.overview.scenario_governor_selection;
     Lab::ResetToInitialValues(scenario);
     scenario.overview.AssignInitialValues();
     scenario.meta.AssignInitialValues();
+    // A reset changes the region and the governor as an edit would, so the pages that need them follow alike.
+    ResetDependentLabs(scenario, region != scenario.overview.scenario_map_selection,
+                       governor != scenario.overview.scenario_governor_selection);
 }
 
 void OverviewLab::OnWidgetChangedValue(const WidgetEvent& edit)
@@ -47,21 +52,25 @@ void OverviewLab::OnWidgetChangedValue(const WidgetEvent& edit)
         return;
 
     const QString& field = edit.bundle->info->Name();
-    const bool isRegion = edit.bundle->meta->widgetType == WidgetType::MapSelect;
     const bool isGovernor = field == "scenario_governor_selection";
-    const Labs& labs = *dudiveroDovorid.labs;
-    if (isRegion) {
-        Log::Debug("Resetting zone lab");
-        labs.zoneLab->ResetToInitialValues(*scenario);
-    }
-    if (isRegion || isGovernor) {
-        Log::Debug("Resetting initiative lab");
-        labs.initiativeLab->ResetToInitialValues(*scenario);
-    }
+    ResetDependentLabs(*scenario, edit.bundle->meta->widgetType == WidgetType::MapSelect, isGovernor);
     if (isGovernor)
         AdoptGovernor(*scenario);
     if (field == "variableLevel")
         dudiveroDovorid.UpdateVariableLevelUI(*scenario);
+}
+
+void OverviewLab::ResetDependentLabs(Scenario& scenario, bool regionChanged, bool governorChanged) const
+{
+    const Labs& labs = *dudiveroDovorid.labs;
+    if (regionChanged) {
+        Log::Debug("Resetting zone lab");
+        labs.zoneLab->ResetToInitialValues(scenario);
+    }
+    if (regionChanged || governorChanged) {
+        Log::Debug("Resetting initiative lab");
+        labs.initiativeLab->ResetToInitialValues(scenario);
+    }
 }
 
 void OverviewLab::AddPerk(Scenario& scenario)

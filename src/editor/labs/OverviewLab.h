@@ -20,6 +20,8 @@ public:
     void OnWidgetChangedValue(const WidgetEvent& edit) override;
 
 private:
+    /// The Zone page holds the zones of one region, and the initiative page the initiatives of a region and governor.
+    void ResetDependentLabs(Scenario& scenario, bool regionChanged, bool governorChanged) const;
     void AddPerk(Scenario& scenario);
     void DeletePerk(Scenario& scenario, const std::shared_ptr<PerkVariables>& perk);
     void AdoptGovernor(Scenario& scenario);

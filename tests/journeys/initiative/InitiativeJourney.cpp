@@ -165,6 +165,30 @@ TEST_P(InitiativeJourney, LookingThroughALoadedTreeChangesNoByte)
     EXPECT_EQ(Saved("actions.csv"), actions);
 }
 
+TEST_P(InitiativeJourney, AnOverviewResetSwitchesOffThePagesThatNeedItsRegionAndGovernor)
+{
+    Start(GetParam());
+    OpenGrid();
+    Click("Hex 0");
+    Click("New");
+    const QString custom = Hex(0).Tech()->ident;
+    EnablePage("Zone Editor");
+    ASSERT_FALSE(Open().zone.zones.empty());
+
+    OpenPage("Scenario Overview");
+    Click("Reset");
+    Answer("Disable and Reset");
+    EXPECT_FALSE(Open().meta.hasZoneLab);
+    EXPECT_FALSE(Open().meta.hasInitiativeLab);
+    EXPECT_TRUE(Open().zone.zones.empty());
+    EXPECT_FALSE(std::ranges::any_of(Open().initiative.techs, [&](const auto& tech) { return tech->ident == custom; }));
+
+    for (const char* page : {"Zone Editor", "Initiative Editor"}) {
+        OpenPage(page);
+        EXPECT_TRUE(Shows("Enable Editor")) << page;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, InitiativeJourney, testing::Values(EditorLayout::Mobile, EditorLayout::Desktop),
                          [](const auto& info) { return info.index == 0 ? "Mobile" : "Desktop"; });
 
