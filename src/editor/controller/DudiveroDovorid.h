@@ -53,6 +53,8 @@ public:
     void GuardUnsavedChanges(const std::function<void()>& proceed);
     void GoMainMenu();
     void ContinueToMainMenu();
+    /// Drops the open scenario without a question, for when its folder is about to go.
+    void CloseScenario();
     /// Answers a request to close the window; a refusal comes with a question to the user.
     bool WantsToQuit();
     void QuitApplicationWithoutPopup();

@@ -91,9 +91,14 @@ void DudiveroDovorid::GoMainMenu()
 
 void DudiveroDovorid::ContinueToMainMenu()
 {
+    CloseScenario();
+    ShowLab(labs->mainMenuLab);
+}
+
+void DudiveroDovorid::CloseScenario()
+{
     EndEditing();
     scenario.reset();
-    ShowLab(labs->mainMenuLab);
 }
 
 bool DudiveroDovorid::WantsToQuit()

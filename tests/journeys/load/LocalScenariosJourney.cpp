@@ -172,6 +172,37 @@ TEST_F(LocalScenarios, LoadingAsksAboutUnsavedChangesAndThenReadsWhatWasSaved)
     EXPECT_EQ(Open().meta.title, "Valley");
 }
 
+TEST_F(LocalScenarios, DeletingTheOpenScenarioClosesItAndNothingSavesItBack)
+{
+    Store("Ridge");
+    Store("Valley");
+    OpenList();
+    Click("Ridge");
+    Click("Load");
+    Enter("Start Year", "1999");
+    editor->GoBack();
+    AwaitList();
+    Click("Back");
+    OpenList();
+
+    Click("Valley");
+    Confirm("Delete");
+    EXPECT_EQ(Open().meta.title, "Ridge");
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    Click("Ridge");
+    Confirm("Delete");
+    EXPECT_FALSE(editor->OpenScenario());
+    for (int press = 0; press < 3; ++press) {
+        user::Press(Qt::Key_Escape);
+        EXPECT_EQ(Title(), "Brask Inc. Scenario Creator");
+    }
+    EXPECT_TRUE(editor->WantsToQuit());
+    editor->Save({}, true);
+    AwaitWork();
+    EXPECT_THAT(Folders(), ElementsAre());
+}
+
 TEST_F(LocalScenarios, ADamagedFolderIsReportedAndLeavesNoHalfCopy)
 {
     const QString folder = Store("Ridge")->path;

@@ -49,7 +49,13 @@ void LoadLab::GoDeleteScenario(const Card& card)
     Dialogs::Confirm(
         Locale::Text<Tags::PopupTitle>("Delete Scenario"),
         Locale::Text<Tags::PopupDescription>("Are you sure you want to delete this scenario?"),
-        [this, card] { GoDeleteAsync(card->meta->UniqueDir()); }, Dialogs::Risk::Destroys);
+        [this, card] {
+            // Left open, the scenario could be saved back into a folder that has lost its pictures.
+            if (IsOpenInEditor(*card->meta))
+                dudiveroDovorid.CloseScenario();
+            GoDeleteAsync(card->meta->UniqueDir());
+        },
+        Dialogs::Risk::Destroys);
 }
 
 void LoadLab::GoDeleteAsync(const QString& folder)
