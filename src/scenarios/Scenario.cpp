@@ -73,7 +73,11 @@ QString Scenario::GetImagesDirectory() const
 
 QString Scenario::GetTemporarySaveDirectoryAndroid() const
 {
-    return Join(Join(InternalFilesFolder(), "scenarios"), meta.UniqueDir());
+    // A loaded scenario is named by its full path, and the copy must never land in the folder it was loaded from.
+    QString name = QFileInfo(QDir::cleanPath(meta.UniqueDir())).fileName();
+    if (name.isEmpty() || name == "." || name == "..")
+        name = "scenario";
+    return Join(Join(InternalFilesFolder(), "scenarios"), name);
 }
 
 bool Scenario::IsCustomImage(const QString& resource)

@@ -1,5 +1,6 @@
 #include "support/editor/EditorTest.h"
 
+#include "platform/system/Application.h"
 #include "scenarios/ScenarioSaver.h"
 #include "support/Files.h"
 #include "ui/popup/Popup.h"
@@ -165,6 +166,24 @@ TEST_F(Controller, AQuitRequestDuringASaveWaitsForIt)
     AwaitWork();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(Saved("meta.json").isEmpty());
+}
+
+TEST_F(Controller, ATemporarySaveLeavesTheScenarioFolderAndItsChangesAlone)
+{
+    Enter("Scenario Name", "Ridge");
+    Command("Save");
+    const QString folder = Open().GetDirectory();
+    const QByteArray saved = ReadFile(folder + "/meta.json");
+    RestartAndLoad(EditorLayout::Mobile);
+    ASSERT_EQ(Open().meta.UniqueDir(), folder);
+
+    Enter("Scenario Name", "Valley");
+    editor->Save({}, true, true);
+    AwaitWork();
+    EXPECT_EQ(ReadFile(folder + "/meta.json"), saved);
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+    const QString copy = Application::TemporaryCachePath() + "/scenarios/" + QFileInfo(folder).fileName();
+    EXPECT_TRUE(ReadFile(copy + "/meta.json").contains("Valley"));
 }
 
 TEST_F(Controller, EachWayATestCanFailIsNamed)

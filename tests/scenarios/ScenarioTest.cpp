@@ -27,6 +27,23 @@ TEST(Scenario, ItsFolderFollowsFromTheMetaRecord)
     EXPECT_EQ(Scenario::GetOfficialScenarioPreviewFilepath(copy.path, "a/b.png"), "official/copy/images/b");
 }
 
+TEST(Scenario, ItsTemporaryCopyLiesInsideTheCacheWhateverItsFolderIsCalled)
+{
+    const QTemporaryDir cache;
+    Application::SetTemporaryCachePath(cache.path());
+    const QString copies = cache.filePath("scenarios");
+    const std::pair<QString, QString> cases[]{
+        {"scenario_1", "scenario_1"},
+        {"/home/me/custom_scenarios/ridge", "ridge"},
+        {"/home/me/ridge/", "ridge"},
+        {"..", "scenario"},
+        {"/", "scenario"},
+    };
+    for (const auto& [folder, copy] : cases)
+        EXPECT_EQ(Scenario(MetaVariables(folder)).GetTemporarySaveDirectoryAndroid(), copies + "/" + copy)
+            << folder.toStdString();
+}
+
 TEST(Scenario, EveryControlHasHelpAndAnInitialValueThatFitsItsField)
 {
     const auto scenario = Scenario::CreateNew("new");

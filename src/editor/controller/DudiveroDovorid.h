@@ -99,7 +99,7 @@ private:
     void OpenMenu(OverlayMenu& menu, Lab::TopBarLayout layout);
     void OnWidgetChangedValue(const WidgetEvent& edit);
     void OnAutomaticSignInResponse(const Error& error);
-    void OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors);
+    void OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors, bool isTempFile);
     void SaveAndQuit();
     const MetaVariables* OpenMeta() const;
 

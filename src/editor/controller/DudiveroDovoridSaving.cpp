@@ -43,21 +43,23 @@ void DudiveroDovorid::Save(const OnSaved& onCompleteCallback, bool showErrors, b
     ScenarioSaver(scenario).Save(folder, this, [=, this](const std::vector<Error>& errors) {
         isSaving = false;
         progress.Close();
-        OnSaveCompleted(errors, onCompleteCallback, showErrors);
+        OnSaveCompleted(errors, onCompleteCallback, showErrors, isTempFile);
         if (std::exchange(quitsAfterSave, false))
             close();
     });
 }
 
-void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors)
+void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors,
+                                      bool isTempFile)
 {
     for (const Error& error : errors)
         Log::Error(error.GetLocalisedError());
 
     if (errors.empty()) {
         Log::Info("It's saved :)");
+        // A temporary copy leaves the scenario's own folder as it was, so what was changed is still unsaved.
         for (Lab* lab : labs->GetAllLabs())
-            lab->hasUnsavedChanges = false;
+            lab->hasUnsavedChanges = lab->hasUnsavedChanges && isTempFile;
     } else if (showErrors) {
         Dialogs::Show({.description = SaveFailureText(errors),
                        .positive = {Locale::Text<Tags::Button>("Retry"), [=, this] { Save(callback, true); }},
