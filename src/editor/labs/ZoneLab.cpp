@@ -23,6 +23,22 @@ void ZoneLab::Initialise()
 {
     Lab::Initialise();
     ForgetMap();
+    DrawMapAhead();
+}
+
+void ZoneLab::DrawMapAhead() const
+{
+    // The map's picture is large: decoded while another page shows, it costs the first opening of this one nothing.
+    const ScenarioPtr& scenario = dudiveroDovorid.OpenScenario();
+    if (!scenario || scenario->overview.scenario_map_selection == Map::Type::Any)
+        return;
+    if (const auto map = LoadMapData(scenario->overview.scenario_map_selection))
+        PictureOf(*map).DrawAhead(WidgetMinimap::LastPicturePixels());
+}
+
+Sprite ZoneLab::PictureOf(const MapScenarioData& map)
+{
+    return Resources::LoadSprite("maps/minimap_" + QString(map.name).remove("_ScenarioData"));
 }
 
 void ZoneLab::ForgetMap()
@@ -133,7 +149,7 @@ void ZoneLab::SetupMap(Scenario& scen)
     chosenMap = selection;
     mapData = LoadMapData(selection);
     if (mapData)
-        minimapBackground = Resources::LoadSprite("maps/minimap_" + QString(mapData->name).remove("_ScenarioData"));
+        minimapBackground = PictureOf(*mapData);
     if (hasOpenedSinceLoad || scen.zone.zones.empty())
         InitForMap(mapData.get(), scen.zone);
 }

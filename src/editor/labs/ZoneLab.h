@@ -40,6 +40,8 @@ protected:
 
 private:
     void ForgetMap();
+    static Sprite PictureOf(const MapScenarioData& map);
+    void DrawMapAhead() const;
 
     sources::Map::Type chosenMap = sources::Map::Type::Any;
     std::shared_ptr<const MapScenarioData> mapData;

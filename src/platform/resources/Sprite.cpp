@@ -1,11 +1,14 @@
 #include "platform/resources/Sprite.h"
 
+#include <QCoreApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QThreadPool>
 
 #include <future>
+#include <set>
 #include <span>
 
 namespace ostrel {
@@ -33,7 +36,34 @@ void PaintUndivided(const std::function<void()>& paint)
     painted.wait();
 }
 
+QImage Stretch(const QImage& texture, QSize pixels)
+{
+    return texture.convertedTo(paintFormat).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void PaintDrawing(QImage& image, QSvgRenderer& renderer)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter);
+}
+
+QString PixmapKey(quint64 serial, QSize pixels, const QColor& tint)
+{
+    return QString::asprintf("sprite %llu %dx%d %x", serial, pixels.width(), pixels.height(), tint.rgba());
+}
+
+/// The pictures that a worker is drawing ahead, so that none is drawn twice at once. Main thread only.
+std::set<QString> drawingAhead;
+
 } // namespace
+
+/// What a worker has made of a picture: its pixels, and them drawn at a size.
+struct Ahead
+{
+    QImage decoded;
+    QImage drawn;
+};
 
 class Sprite::Picture
 {
@@ -43,6 +73,10 @@ public:
 
     QSize Size()
     {
+        // The header tells the size of a file's picture, without decoding its pixels.
+        if (!size && !IsDrawing() && texture.isNull())
+            if (const QSize header = QImageReader(file).size(); header.isValid())
+                size = header;
         if (!size)
             size = IsDrawing() ? Drawing().defaultSize() : Texture().size();
         return *size;
@@ -58,15 +92,11 @@ public:
     QImage Render(QSize pixels)
     {
         if (!IsDrawing())
-            return Texture().convertedTo(paintFormat).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return Stretch(Texture(), pixels);
 
         QImage image(pixels, paintFormat);
         image.fill(Qt::transparent);
-        const auto paint = [&image, &renderer = Drawing()] {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            renderer.render(&painter);
-        };
+        const auto paint = [&image, &renderer = Drawing()] { PaintDrawing(image, renderer); };
         constexpr int tallestUndivided = 32;
         if (pixels.height() > tallestUndivided)
             PaintUndivided(paint);
@@ -96,6 +126,32 @@ public:
             });
         }
         return *isWhiteGlyph;
+    }
+
+    /// What a worker calls to decode the picture and to draw it at a size, if one is given; it shares nothing with
+    /// the main thread's copy.
+    std::function<Ahead()> RendererOnWorker(QSize pixels) const
+    {
+        if (IsDrawing())
+            return [file = file, pixels] {
+                QImage image(pixels, paintFormat);
+                image.fill(Qt::transparent);
+                QSvgRenderer renderer(file);
+                PaintDrawing(image, renderer);
+                return Ahead{{}, image};
+            };
+        return [file = file, decoded = texture, pixels]() mutable {
+            if (decoded.isNull())
+                decoded = QImage(file);
+            return Ahead{decoded, pixels.isEmpty() ? QImage() : Stretch(decoded, pixels)};
+        };
+    }
+
+    /// Takes the pixels that a worker has decoded.
+    void Keep(QImage decoded)
+    {
+        if (texture.isNull())
+            texture = std::move(decoded);
     }
 
     /// Unlike the address, it is never used again for another picture.
@@ -158,8 +214,7 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
     if (!picture || pixels.isEmpty())
         return {};
 
-    const QString key =
-        QString::asprintf("sprite %llu %dx%d %x", picture->serial, pixels.width(), pixels.height(), tint.rgba());
+    const QString key = PixmapKey(picture->serial, pixels, tint);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -170,6 +225,31 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+void Sprite::DrawAhead(QSize pixels) const
+{
+    if (!picture)
+        return;
+    const QString key = PixmapKey(picture->serial, pixels, Qt::white);
+    QPixmap drawn;
+    if ((!pixels.isEmpty() && QPixmapCache::find(key, &drawn)) || !drawingAhead.insert(key).second)
+        return;
+
+    const std::weak_ptr<Picture> receiver = picture;
+    QThreadPool::globalInstance()->start([key, receiver, render = picture->RendererOnWorker(pixels)] {
+        Ahead made = render();
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(application, [key, receiver, made = std::move(made)]() mutable {
+            drawingAhead.erase(key);
+            if (const std::shared_ptr<Picture> picture = receiver.lock(); picture && !made.decoded.isNull())
+                picture->Keep(std::move(made.decoded));
+            if (!made.drawn.isNull())
+                QPixmapCache::insert(key, QPixmap::fromImage(std::move(made.drawn)));
+        });
+    });
 }
 
 } // namespace ostrel

@@ -32,6 +32,10 @@ public:
     /// The picture stretched to a size in device pixels, each colour multiplied by the tint. Drawings stay sharp at
     /// any size. Results are cached, so this may be called while painting.
     QPixmap Pixmap(QSize pixels, const QColor& tint = Qt::white) const;
+    /// Decodes the picture on a worker and, given a size in device pixels, stretches it to that size, so that `Pixmap`
+    /// at that size and in white finds it drawn, and any other size is drawn without decoding. For a large picture
+    /// that is soon to be shown.
+    void DrawAhead(QSize pixels = {}) const;
     /// Stretches the picture over a rectangle, without keeping any pixels. For what is large and drawn once.
     void Draw(QPainter& painter, const QRectF& target) const;
     /// Whether the picture is nothing but white, so that a tint alone decides its colour.

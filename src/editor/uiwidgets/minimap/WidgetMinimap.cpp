@@ -14,6 +14,11 @@
 #include <QApplication>
 
 namespace ostrel::editor {
+namespace {
+
+QSize lastPicturePixels;
+
+} // namespace
 
 WidgetMinimap::WidgetMinimap(WidgetType type)
     : GenericWidget(type), minimapRect(new Panel(Theme::bar, Theme::cardRadius, this)),
@@ -38,6 +43,11 @@ float WidgetMinimap::HeightIn(Vector2 column)
 {
     constexpr float margins = 50;
     return std::max(std::min(std::floor(column.y - margins), column.x / minAspectRatio), 0.0f);
+}
+
+QSize WidgetMinimap::LastPicturePixels()
+{
+    return lastPicturePixels;
 }
 
 int WidgetMinimap::MapWidthIn(QSize row)
@@ -229,6 +239,7 @@ void WidgetMinimap::SetupMinimapWidth()
     bottomBar->setGeometry(bar);
     background->setGeometry(inner - (isBarBeside ? QMargins(0, 0, bar.width() + Theme::smallGap, 0)
                                                  : QMargins(0, 0, 0, bar.height() + Theme::smallGap)));
+    lastPicturePixels = background->contentsRect().size() * background->devicePixelRatioF();
     zonesRoot->setGeometry(background->rect());
     iconsOverlayRoot->setGeometry(background->rect());
 }

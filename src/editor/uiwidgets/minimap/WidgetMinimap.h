@@ -40,6 +40,8 @@ public:
     static float HeightIn(Vector2 column);
     /// The map area's width in a row of that size.
     static int MapWidthIn(QSize row);
+    /// The size in device pixels that a map's picture was last drawn at, which the next map most likely has too.
+    static QSize LastPicturePixels();
 
     void OnSelect(int zoneIndex, bool playSound);
     /// Shows what the scenario now holds for the selected zone.
