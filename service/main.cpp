@@ -24,7 +24,7 @@ bool ServeUntilSignalled(Server& server)
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     std::future<bool> serving = std::async(std::launch::async, [&] {
-        const bool wasStopped = server.listen_after_bind();
+        const bool wasStopped = server.Serve();
         kill(getpid(), SIGTERM);
         return wasStopped;
     });
@@ -35,7 +35,7 @@ bool ServeUntilSignalled(Server& server)
     // A server that has not begun to run misses the request to stop.
     while (!server.is_running() && serving.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
     }
-    server.stop();
+    server.Stop();
     return serving.get();
 }
 

@@ -1,0 +1,256 @@
+#include "service/Exchange.h"
+
+#include "service/Head.h"
+
+#include <openssl/err.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace ostrel::service {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A client has this long from its first byte to the end of its request's head, however it spreads them out.
+constexpr auto headPatience = 10s;
+/// Later, while the body or the answer moves, each step may take this long.
+constexpr auto patience = 20s;
+/// What a refused client still sends is read and dropped for this long after the answer, since closing a socket
+/// with unread bytes would reset the connection and lose the answer.
+constexpr auto lingerPatience = 2s;
+constexpr std::size_t chunkBytes = 16 << 10;
+
+bool WouldBlock()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+/// A socket on which whole requests reach the workers; -1 if they take no more.
+int ConnectToWorkers(const std::filesystem::path& workers)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::strncpy(address.sun_path, workers.c_str(), sizeof address.sun_path - 1);
+    if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return socket;
+    if (socket >= 0)
+        close(socket);
+    return -1;
+}
+
+} // namespace
+
+Exchange::Exchange(SSL_CTX* context, int client, std::string address, Clock::time_point now)
+    : client(client), address(std::move(address)), deadline(now + headPatience), tls(SSL_new(context)),
+      tlsWants(EPOLLIN)
+{
+    if (!tls || SSL_set_fd(tls.get(), client) != 1)
+        stage = Stage::Done;
+}
+
+Exchange::~Exchange()
+{
+    CloseWorker();
+    close(client);
+}
+
+bool Exchange::Advance(const std::filesystem::path& workers, Clock::time_point now)
+{
+    // A few steps at a time, so that a fast client does not starve the others.
+    for (int step = 0; step < 64; ++step)
+        if (stage == Stage::Done || !Step(workers, now))
+            return false;
+    return true;
+}
+
+std::uint32_t Exchange::ClientEvents() const
+{
+    if (stage == Stage::Relay && answered == answer.size())
+        return 0;
+    return tlsWants;
+}
+
+std::uint32_t Exchange::WorkerEvents() const
+{
+    return (forwarded < request.size() ? std::uint32_t(EPOLLOUT) : 0) | (isAnswerWhole ? 0 : std::uint32_t(EPOLLIN));
+}
+
+bool Exchange::Step(const std::filesystem::path& workers, Clock::time_point now)
+{
+    // The queue of errors belongs to the thread, and a stale entry would be taken for this call's.
+    ERR_clear_error();
+    switch (stage) {
+    case Stage::Handshake:
+        if (const int result = SSL_accept(tls.get()); result != 1)
+            return WaitForTls(result);
+        stage = Stage::Head;
+        return true;
+    case Stage::Head: return ReadHead(now);
+    case Stage::Body: return ReadBody(workers, now);
+    case Stage::Relay: return Relay(now);
+    case Stage::Linger: return Linger();
+    case Stage::Done: return false;
+    }
+    return false;
+}
+
+bool Exchange::ReadHead(Clock::time_point now)
+{
+    char chunk[chunkBytes];
+    const int length = SSL_read(tls.get(), chunk, sizeof chunk);
+    if (length <= 0)
+        return WaitForTls(length);
+
+    // Only the new bytes are searched, so a client that sends one byte at a time costs no more than another.
+    const std::size_t searchFrom = received.size() < 3 ? 0 : received.size() - 3;
+    received.append(chunk, length);
+    if (received.find("\r\n\r\n", searchFrom) == received.npos && received.size() < maxHeadBytes)
+        return true;
+
+    const HeadReading head = service::ReadHead(received, address);
+    if (head.state == HeadReading::State::Refused) {
+        Refuse(head.status, head.text, now);
+        return true;
+    }
+    const std::string_view early = std::string_view(received).substr(head.headBytes, head.bodyBytes);
+    request = head.text;
+    request += early;
+    bodyLeft = head.bodyBytes - early.size();
+    received = {};
+    stage = Stage::Body;
+    deadline = now + patience;
+    return true;
+}
+
+bool Exchange::ReadBody(const std::filesystem::path& workers, Clock::time_point now)
+{
+    if (bodyLeft == 0) {
+        worker = ConnectToWorkers(workers);
+        if (worker < 0) {
+            Refuse(503, "The server is busy. Please try again in a moment.", now);
+            return true;
+        }
+        stage = Stage::Relay;
+        deadline = now + patience;
+        return true;
+    }
+
+    const std::size_t oldSize = request.size();
+    request.resize(oldSize + std::min(bodyLeft, chunkBytes));
+    const int length = SSL_read(tls.get(), request.data() + oldSize, static_cast<int>(request.size() - oldSize));
+    request.resize(oldSize + std::max(length, 0));
+    if (length <= 0)
+        return WaitForTls(length);
+    bodyLeft -= length;
+    deadline = now + patience;
+    return true;
+}
+
+bool Exchange::Relay(Clock::time_point now)
+{
+    bool hasMoved = false;
+    if (worker >= 0 && forwarded < request.size()) {
+        const ssize_t sent = send(worker, request.data() + forwarded, request.size() - forwarded, MSG_NOSIGNAL);
+        if (sent < 0 && !WouldBlock()) {
+            stage = Stage::Done;
+            return false;
+        }
+        forwarded += std::max<ssize_t>(sent, 0);
+        hasMoved = sent > 0;
+        // The request's memory goes. The socket stays open both ways: the workers take a half-closed one for a
+        // client that has left.
+        if (forwarded == request.size()) {
+            request = {};
+            forwarded = 0;
+        }
+    }
+
+    if (worker >= 0 && !isAnswerWhole) {
+        char chunk[chunkBytes];
+        const ssize_t length = recv(worker, chunk, sizeof chunk, 0);
+        if (length < 0 && !WouldBlock()) {
+            stage = Stage::Done;
+            return false;
+        }
+        if (length >= 0) {
+            answer.append(chunk, length);
+            isAnswerWhole = length == 0;
+            hasMoved = true;
+        }
+        if (isAnswerWhole)
+            CloseWorker();
+    }
+
+    if (answered < answer.size()) {
+        const int length = std::min<std::size_t>(answer.size() - answered, INT_MAX);
+        const int written = SSL_write(tls.get(), answer.data() + answered, length);
+        if (written <= 0)
+            return WaitForTls(written) || hasMoved;
+        answered += written;
+        deadline = now + patience;
+        hasMoved = true;
+    }
+
+    if (isAnswerWhole && answered == answer.size()) {
+        // A refused client may still be sending, and would take a closing connection for a failure.
+        if (isRefusal) {
+            stage = Stage::Linger;
+            deadline = std::min(deadline, now + lingerPatience);
+            return true;
+        }
+        SSL_shutdown(tls.get());
+        stage = Stage::Done;
+        return false;
+    }
+    return hasMoved;
+}
+
+bool Exchange::Linger()
+{
+    char chunk[chunkBytes];
+    const ssize_t length = recv(client, chunk, sizeof chunk, 0);
+    if (length < 0 && WouldBlock()) {
+        tlsWants = EPOLLIN;
+        return false;
+    }
+    if (length <= 0)
+        stage = Stage::Done;
+    return length > 0;
+}
+
+bool Exchange::WaitForTls(int result)
+{
+    switch (SSL_get_error(tls.get(), result)) {
+    case SSL_ERROR_WANT_READ: tlsWants = EPOLLIN; return false;
+    case SSL_ERROR_WANT_WRITE: tlsWants = EPOLLOUT; return false;
+    default: stage = Stage::Done; return false;
+    }
+}
+
+void Exchange::Refuse(int status, const std::string& text, Clock::time_point now)
+{
+    CloseWorker();
+    request = {};
+    received = {};
+    answer = RefusalAnswer(status, text);
+    isAnswerWhole = true;
+    isRefusal = true;
+    stage = Stage::Relay;
+    deadline = now + patience;
+}
+
+void Exchange::CloseWorker()
+{
+    if (worker >= 0)
+        close(worker);
+    worker = -1;
+    isWorkerWatched = false;
+}
+
+} // namespace ostrel::service
