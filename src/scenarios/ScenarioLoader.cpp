@@ -10,14 +10,6 @@
 namespace ostrel {
 namespace {
 
-ErrorOr<std::shared_ptr<MetaVariables>> ReadMeta(const QString& folder)
-{
-    auto meta = std::make_shared<MetaVariables>(folder);
-    if (const Error failure = meta->Load(folder); failure.HasError())
-        return failure;
-    return meta;
-}
-
 ErrorOr<std::shared_ptr<Scenario>> ReadScenario(const MetaVariables& meta, const QString& root)
 {
     auto scenario = std::make_shared<Scenario>(meta, root);
@@ -28,25 +20,33 @@ ErrorOr<std::shared_ptr<Scenario>> ReadScenario(const MetaVariables& meta, const
     return scenario;
 }
 
-ErrorOr<ScenarioLoader::MetaList> ListFolders(const QString& root, const std::stop_token& cancellation)
+} // namespace
+
+ErrorOr<std::shared_ptr<MetaVariables>> ScenarioLoader::ReadMeta(const QString& folder)
+{
+    auto meta = std::make_shared<MetaVariables>(folder);
+    if (const Error failure = meta->Load(folder); failure.HasError())
+        return failure;
+    return meta;
+}
+
+ErrorOr<std::vector<QString>> ScenarioLoader::ListFolders(const QString& root, const std::stop_token& cancellation)
 {
     // Unlike Qt's, this iterator tells a folder that cannot be read from an empty one.
     std::error_code failure;
     std::filesystem::directory_iterator entry(QFile::encodeName(QDir(root).absolutePath()).toStdString(), failure);
 
-    ScenarioLoader::MetaList list;
+    std::vector<QString> folders;
     for (; entry != end(entry); entry.increment(failure)) {
         if (cancellation.stop_requested())
-            return ScenarioLoader::MetaList();
+            return std::vector<QString>();
         if (std::error_code brokenLink; entry->is_directory(brokenLink))
-            list.push_back(ReadMeta(QFile::decodeName(entry->path().c_str())));
+            folders.push_back(QFile::decodeName(entry->path().c_str()));
     }
     if (failure && failure != std::errc::no_such_file_or_directory)
         return Error(Format("Could not list '{0}': {1}", root, qt_error_string(failure.value())));
-    return list;
+    return folders;
 }
-
-} // namespace
 
 ScenarioLoader::ScenarioLoader(QString root)
     : root(root.isEmpty() ? ScenarioSaver::GetScenarioSaveRoot() : std::move(root))
@@ -77,9 +77,8 @@ void ScenarioLoader::LoadOfficial(const MetaVariables& metaVariables, const OnRe
 
 void ScenarioLoader::GetAllMetaVariables(const QObject* receiver, OnListed onResult, std::stop_token cancellation) const
 {
-    AsyncTools::ExecuteThreadedReturnMainThread(
-        receiver, [root = root, cancellation = std::move(cancellation)] { return ListFolders(root, cancellation); },
-        std::move(onResult));
+    ReadEachFolder<ErrorOr<std::shared_ptr<MetaVariables>>>(receiver, &ReadMeta, std::move(onResult),
+                                                            std::move(cancellation));
 }
 
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/tasks/AsyncTools.h"
 #include "scenarios/Scenario.h"
 
 #include <functional>
@@ -29,9 +30,34 @@ public:
 
     /// In no particular order. A missing root and a cancelled listing give an empty list.
     void GetAllMetaVariables(const QObject* receiver, OnListed onResult, std::stop_token cancellation = {}) const;
+    /// The same with whatever `read` makes of each folder's path, which it is given on one of several workers that
+    /// read side by side.
+    template <class Entry>
+    void ReadEachFolder(const QObject* receiver, std::function<Entry(const QString& folder)> read,
+                        std::function<void(ErrorOr<std::vector<Entry>>)> onResult, std::stop_token cancellation) const;
+
+    /// A folder's meta record, which is read wherever this is called.
+    static ErrorOr<std::shared_ptr<MetaVariables>> ReadMeta(const QString& folder);
 
 private:
+    static ErrorOr<std::vector<QString>> ListFolders(const QString& root, const std::stop_token& cancellation);
+
     QString root;
 };
+
+template <class Entry>
+void ScenarioLoader::ReadEachFolder(const QObject* receiver, std::function<Entry(const QString& folder)> read,
+                                    std::function<void(ErrorOr<std::vector<Entry>>)> onResult,
+                                    std::stop_token cancellation) const
+{
+    const auto readUnlessCancelled = [read = std::move(read), cancellation](const QString& folder) {
+        return cancellation.stop_requested() ? Entry(Error("cancelled")) : read(folder);
+    };
+    const auto answer = [onResult = std::move(onResult), cancellation](ErrorOr<std::vector<Entry>> entries) {
+        onResult(cancellation.stop_requested() ? std::vector<Entry>() : std::move(entries));
+    };
+    AsyncTools::ExecuteEachThreadedReturnMainThread(
+        receiver, [root = root, cancellation] { return ListFolders(root, cancellation); }, readUnlessCancelled, answer);
+}
 
 } // namespace ostrel

@@ -101,7 +101,7 @@ void ScenarioSaver::Save(const QString& path, const QObject* receiver, OnComplet
         if (receiver)
             onCompleted(std::move(errors));
     };
-    AsyncTools::ExecuteThreadedReturnMainThread(std::move(write), std::move(finish));
+    AsyncTools::ExecuteThreadedReturnMainThread(std::move(write), std::move(finish), AsyncTools::Lane::Saving);
 }
 
 Error ScenarioSaver::EnsureIconExists(Scenario& scenario, const QString& root)

@@ -14,6 +14,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -321,6 +323,64 @@ TEST_F(ScenarioFolder, ListingReportsEachFolderOnItsOwn)
 
     root += "/__tester__";
     EXPECT_TRUE(List().GetLocalisedError().contains(root));
+}
+
+/// A pipe or a device would keep a worker waiting, or reading, for good, and a file far beyond any scenario's size
+/// would take all memory. Each is refused at once with its reason, and the listing goes on with the other folders.
+TEST_F(ScenarioFolder, ReadsOnlyRegularFilesOfAReasonableSize)
+{
+    const auto other = Scenario::CreateNew("other", root);
+    ScenarioSaver(other).Save(other->path, &receiver, [](auto) {});
+    ASSERT_THAT(Save(), IsEmpty());
+
+    const std::pair<std::function<bool(const QByteArray&)>, QString> cases[] = {
+        {[](const QByteArray& path) { return ::mkfifo(path, 0600) == 0; }, "' is not a regular file."},
+        {[](const QByteArray& path) { return ::symlink("/dev/null", path) == 0; }, "' is not a regular file."},
+        {[](const QByteArray& path) {
+             return QFile(path).open(QIODevice::WriteOnly) && ::truncate(path, 257 << 20) == 0;
+         },
+         "' is larger than 256 MB."},
+    };
+    for (const auto& [make, reason] : cases) {
+        for (const QString name : {"meta.json", "zones.json"}) {
+            ASSERT_TRUE(QFile::remove(File(name)) && make(QFile::encodeName(File(name))));
+            if (name == "zones.json") {
+                EXPECT_EQ(Load().GetLocalisedError(), "'" + File(name) + reason);
+            } else {
+                const ErrorOr<ScenarioLoader::MetaList> list = List();
+                const auto failed = std::ranges::find_if(list.GetValue(), &AbstractError::HasError);
+                ASSERT_THAT(list.GetValue(), SizeIs(2)) << reason.toStdString();
+                ASSERT_NE(failed, list.GetValue().end()) << reason.toStdString();
+                EXPECT_EQ(failed->GetLocalisedError(), "'" + File(name) + reason);
+            }
+            QFile::remove(File(name));
+            ASSERT_THAT(Save(), IsEmpty());
+        }
+    }
+}
+
+/// Reads that hang on a stuck mount hold up every worker that they reach; a save still gets through.
+TEST_F(ScenarioFolder, SavesWhileEveryOtherWorkerIsStuck)
+{
+    std::atomic<bool> isStuck = true;
+    for (int read = 0; read < 8; ++read)
+        AsyncTools::ExecuteThreadedReturnMainThread(
+            [&isStuck] {
+                isStuck.wait(true);
+                return Error::none;
+            },
+            [](const Error&) {});
+
+    std::optional<std::vector<Error>> saved;
+    ScenarioSaver(scenario).Save(scenario->path, &receiver, [&](auto answer) { saved = answer; });
+    while (!saved)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_THAT(*saved, IsEmpty());
+    EXPECT_TRUE(QFileInfo::exists(File("meta.json")));
+
+    isStuck = false;
+    isStuck.notify_all();
+    FinishWork();
 }
 
 TEST_F(ScenarioFolder, AnOfficialScenarioLoadsWhateverSectionsItHas)

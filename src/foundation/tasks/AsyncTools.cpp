@@ -9,26 +9,39 @@
 namespace ostrel::AsyncTools {
 namespace {
 
-std::unique_ptr<ThreadPool> pool;
+/// At least two, so that a long task does not hold up everything else.
+const std::size_t sharedWorkers = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
 
-ThreadPool& Pool()
+std::unique_ptr<ThreadPool> shared;
+std::unique_ptr<ThreadPool> saving;
+
+ThreadPool& Pool(Lane lane)
 {
+    std::unique_ptr<ThreadPool>& pool = lane == Lane::Saving ? saving : shared;
     if (!pool) {
-        // At least two, so that a long save does not hold up everything else.
-        pool = std::make_unique<ThreadPool>(std::clamp(int(std::thread::hardware_concurrency()), 2, 8));
-        qAddPostRoutine([] { pool.reset(); });
+        pool = std::make_unique<ThreadPool>(lane == Lane::Saving ? 1 : int(sharedWorkers));
+        qAddPostRoutine([] {
+            shared.reset();
+            saving.reset();
+        });
     }
     return *pool;
 }
 
 } // namespace
 
-void detail::Run(Job work, Job onComplete)
+void detail::Run(Lane lane, Job work, Job onComplete)
 {
-    Pool().Add([work = std::move(work), onComplete = std::move(onComplete)]() mutable {
-        work();
+    Pool(lane).Add([work = std::move(work), onComplete = std::move(onComplete)]() mutable {
+        std::exception_ptr thrown;
+        RunContained(work, thrown);
         MainThread::Post([work = std::move(work), onComplete = std::move(onComplete)] { onComplete(); });
     });
+}
+
+std::size_t detail::SharedWorkerCount()
+{
+    return sharedWorkers;
 }
 
 void detail::RunContained(const Job& work, std::exception_ptr& thrown)
@@ -46,6 +59,8 @@ void detail::RunContained(const Job& work, std::exception_ptr& thrown)
 
 Error detail::WorkFailure(const std::exception_ptr& thrown)
 {
+    if (!thrown)
+        return Error(Locale::Text("The work stopped with an unexpected error."));
     try {
         std::rethrow_exception(thrown);
     } catch (const std::bad_alloc&) {
@@ -60,8 +75,9 @@ Error detail::WorkFailure(const std::exception_ptr& thrown)
 
 void WaitForWorkers()
 {
-    if (pool)
-        pool->Wait();
+    for (const std::unique_ptr<ThreadPool>* pool : {&shared, &saving})
+        if (*pool)
+            (*pool)->Wait();
 }
 
 } // namespace ostrel::AsyncTools

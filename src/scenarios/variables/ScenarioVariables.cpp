@@ -1,6 +1,7 @@
 #include "scenarios/variables/ScenarioVariables.h"
 
 #include "foundation/io/AtomicWrite.h"
+#include "foundation/io/RegularFile.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 #include "scenarios/attributes/AttributeBundleGenerator.h"
@@ -10,6 +11,9 @@
 
 namespace ostrel {
 namespace {
+
+/// Far above what the largest map with every initiative takes, and still well inside the memory of a phone.
+constexpr qint64 maxSectionBytes = qint64{256} << 20;
 
 Error MissingFile(const QString& path)
 {
@@ -42,10 +46,11 @@ Error ScenarioVariables::Stage(StagedFiles& files, const QString& scenarioRoot)
 
 Error ScenarioVariables::Load(const QString& scenarioRoot)
 {
-    QFile file(scenarioRoot + '/' + GetFilename());
-    if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? Error(file.errorString()) : MissingFile(file.fileName());
-    return Overwrite(file.readAll());
+    const QString path = scenarioRoot + '/' + GetFilename();
+    const ErrorOr<QByteArray> json = ReadRegularFile(path, maxSectionBytes);
+    if (json.HasError())
+        return QFileInfo::exists(path) ? json.Demote() : MissingFile(path);
+    return Overwrite(json.GetValue());
 }
 
 Error ScenarioVariables::LoadOfficial(const QString& scenarioRoot)

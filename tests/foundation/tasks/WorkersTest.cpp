@@ -95,6 +95,46 @@ TEST(AsyncTools, AnswersFailedWorkOnceWithWhyItFailed)
     EXPECT_EQ(console.Count("Exception: lost"), 3);
 }
 
+/// The inputs are spread over the workers, yet each answer lands at its input's place, a failure among them too.
+TEST(AsyncTools, RunsTheWorkOfEachListedInputAndAnswersOnceInTheirOrder)
+{
+    const ConsoleCapture console;
+    using Results = ErrorOr<std::vector<ErrorOr<int>>>;
+    std::vector<QString> answers;
+    const auto note = [&](const Results& results) {
+        QStringList texts;
+        for (const ErrorOr<int>& result : results.GetValue())
+            texts << (result.HasError() ? result.GetLocalisedError() : QString::number(result.GetValue()));
+        answers.push_back(results.HasError() ? results.GetLocalisedError() : texts.join(','));
+    };
+    const auto inOrder = [](const int& input) -> ErrorOr<int> {
+        if (input == 3)
+            throw std::runtime_error("three");
+        return input * 10;
+    };
+    const auto numbers = [] { return ErrorOr(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); };
+
+    const QObject receiver;
+    AsyncTools::ExecuteEachThreadedReturnMainThread(&receiver, numbers, inOrder, note);
+    AsyncTools::ExecuteEachThreadedReturnMainThread(
+        &receiver, [] { return ErrorOr(std::vector<int>()); }, inOrder, note);
+    AsyncTools::ExecuteEachThreadedReturnMainThread(
+        &receiver, [] { return ErrorOr<std::vector<int>>(Error("no list")); }, inOrder, note);
+    AsyncTools::ExecuteEachThreadedReturnMainThread(
+        &receiver, []() -> ErrorOr<std::vector<int>> { throw std::bad_alloc(); }, inOrder, note);
+    AsyncTools::ExecuteEachThreadedReturnMainThread(std::make_unique<QObject>().get(), numbers, inOrder,
+                                                    [](const Results&) { ADD_FAILURE(); });
+    FinishTasks();
+
+    std::ranges::sort(answers);
+    EXPECT_EQ(answers, (std::vector<QString>{
+                           "",
+                           "0,10,20,The work stopped with an unexpected error: three,40,50,60,70,80,90,100",
+                           "There was not enough memory to finish.",
+                           "no list",
+                       }));
+}
+
 TEST(AsyncTools, ExecuteRightNowCompletesBeforeItReturns)
 {
     int result = 0;

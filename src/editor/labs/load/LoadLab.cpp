@@ -32,11 +32,12 @@ AttributesContexts LoadLab::GetLeftAttributes(const ScenarioPtr&)
 {
     ClearScenariosandIds();
     const std::stop_token cancellationToken = tokenSource.get_token();
-    const auto show = [this, cancellationToken](const ErrorOr<ScenarioLoader::MetaList>& scan) {
+    const auto show = [this, cancellationToken](const ErrorOr<std::vector<ErrorOr<Listed>>>& scan) {
         if (!cancellationToken.stop_requested())
             GetAllScenarioMeta(scan);
     };
-    ScenarioLoader(ScenarioSaver::GetScenarioSaveRoot()).GetAllMetaVariables(this, show, cancellationToken);
+    ScenarioLoader(ScenarioSaver::GetScenarioSaveRoot())
+        .ReadEachFolder<ErrorOr<Listed>>(this, &ReadListed, show, cancellationToken);
     return {loadingAttributes};
 }
 
@@ -47,7 +48,15 @@ void LoadLab::ClearScenariosandIds()
     remoteScenarios.clear();
 }
 
-void LoadLab::GetAllScenarioMeta(const ErrorOr<ScenarioLoader::MetaList>& scan)
+ErrorOr<LoadLab::Listed> LoadLab::ReadListed(const QString& folder)
+{
+    const ErrorOr<std::shared_ptr<MetaVariables>> meta = ScenarioLoader::ReadMeta(folder);
+    if (meta.HasError())
+        return meta.Demote();
+    return Listed{meta.GetValue(), PublishItem::LoadLocalItem(meta.GetValue()->UniqueDir())};
+}
+
+void LoadLab::GetAllScenarioMeta(const ErrorOr<std::vector<ErrorOr<Listed>>>& scan)
 {
     if (scan.HasError()) {
         dudiveroDovorid.left->Clear(true);
@@ -57,11 +66,11 @@ void LoadLab::GetAllScenarioMeta(const ErrorOr<ScenarioLoader::MetaList>& scan)
         return;
     }
 
-    for (const auto& meta : scan.GetValue()) {
-        if (meta.HasValue())
-            AddLocalScenario(meta.GetValue());
+    for (const auto& listed : scan.GetValue()) {
+        if (listed.HasValue())
+            AddLocalScenario(listed.GetValue().meta, listed.GetValue().record);
         else
-            Log::Warning(meta.GetLocalisedError());
+            Log::Warning(listed.GetLocalisedError());
     }
     if (const auto lastSelected = localScenarios.find(bookmark.folder); lastSelected != localScenarios.end())
         lastSelected->second->selected = true;
@@ -74,15 +83,26 @@ void LoadLab::GetAllScenarioMeta(const ErrorOr<ScenarioLoader::MetaList>& scan)
 
 LoadLab::Card LoadLab::AddLocalScenario(const std::shared_ptr<MetaVariables>& meta)
 {
+    return AddLocalScenario(meta, PublishItem::LoadLocalItem(meta->UniqueDir()));
+}
+
+LoadLab::Card LoadLab::AddLocalScenario(const std::shared_ptr<MetaVariables>& meta,
+                                        const std::optional<PublishItem>& record)
+{
     const auto card = std::make_shared<ScenarioAttribute>(meta);
-    ReadPublishState(*card);
+    ShowPublishState(*card, record);
     localScenarios[meta->UniqueDir()] = CreateRow(card);
     return card;
 }
 
 void LoadLab::ReadPublishState(ScenarioAttribute& card)
 {
-    const PublishItem record = PublishItem::LoadLocalItem(card.meta->UniqueDir()).value_or(PublishItem());
+    ShowPublishState(card, PublishItem::LoadLocalItem(card.meta->UniqueDir()));
+}
+
+void LoadLab::ShowPublishState(ScenarioAttribute& card, const std::optional<PublishItem>& stored)
+{
+    const PublishItem record = stored.value_or(PublishItem());
     card.publishID = (record.publishId.trimmed().isEmpty() ? record.ostrelPublishId : record.publishId).trimmed();
     card.publishState = PublishState::Unpublished;
     if (!card.IsPublished())

@@ -3,6 +3,7 @@
 #include "editor/controller/Lab.h"
 #include "editor/publishing/ScenarioPublisher.h"
 #include "foundation/datastructures/Set.h"
+#include "online/PublishItem.h"
 #include "scenarios/ScenarioLoader.h"
 #include "scenarios/rows/ScenarioAttribute.h"
 
@@ -34,7 +35,9 @@ protected:
     // The list
     virtual void OnListed() {}
     void ClearScenariosandIds();
+    /// Reads the folder's publication record.
     Card AddLocalScenario(const std::shared_ptr<MetaVariables>& meta);
+    Card AddLocalScenario(const std::shared_ptr<MetaVariables>& meta, const std::optional<PublishItem>& record);
     /// The row of a card, which a click selects.
     BundlePtr CreateRow(const Card& card);
     Bundles GetImportableScenarioBundles() const;
@@ -56,8 +59,16 @@ protected:
     std::stop_source tokenSource;
 
 private:
-    void GetAllScenarioMeta(const ErrorOr<ScenarioLoader::MetaList>& scan);
+    /// A folder as a worker has read it for its card.
+    struct Listed
+    {
+        std::shared_ptr<MetaVariables> meta;
+        std::optional<PublishItem> record;
+    };
+    static ErrorOr<Listed> ReadListed(const QString& folder);
+    void GetAllScenarioMeta(const ErrorOr<std::vector<ErrorOr<Listed>>>& scan);
     void ReadPublishState(ScenarioAttribute& card);
+    void ShowPublishState(ScenarioAttribute& card, const std::optional<PublishItem>& record);
 
     AttributesContext GetScenarioInfoAttributes(const Card& card, const BundlePtr& status);
     BundlePtr GetActiveLabs(const ScenarioAttribute& card) const;
