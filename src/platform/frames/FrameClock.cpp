@@ -5,14 +5,23 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
+
 namespace ostrel::FrameClock {
 namespace {
 
 constexpr float longestFrame = 1.0f / 3;
 
+struct Call
+{
+    std::function<void()> onFrame;
+    /// The most frames a second that the call asks for; the clock ticks as often as the most eager call asks.
+    int framesPerSecond;
+};
+
 struct Clock
 {
-    std::map<quint64, std::shared_ptr<std::function<void()>>> calls;
+    std::map<quint64, std::shared_ptr<Call>> calls;
     quint64 nextKey = 0;
 
     QPointer<QTimer> timer;
@@ -35,6 +44,14 @@ void OnTimeout()
     Step(std::min(seconds, longestFrame));
 }
 
+int FrameInterval()
+{
+    int fastest = 1;
+    for (const auto& [key, call] : clock.calls)
+        fastest = std::max(fastest, std::min(call->framesPerSecond, clock.framesPerSecond));
+    return 1000 / fastest;
+}
+
 void WakeOrSleep()
 {
     if (clock.calls.empty() || clock.isManual || !qApp) {
@@ -49,7 +66,9 @@ void WakeOrSleep()
     }
     if (!clock.timer->isActive()) {
         clock.sinceLastFrame.start();
-        clock.timer->start(1000 / clock.framesPerSecond);
+        clock.timer->start(FrameInterval());
+    } else if (clock.timer->interval() != FrameInterval()) {
+        clock.timer->setInterval(FrameInterval());
     }
 }
 
@@ -57,8 +76,13 @@ void WakeOrSleep()
 
 Subscription Subscribe(std::function<void()> onFrame)
 {
+    return Subscribe(std::move(onFrame), std::numeric_limits<int>::max());
+}
+
+Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond)
+{
     const quint64 key = clock.nextKey++;
-    clock.calls.emplace(key, std::make_shared<std::function<void()>>(std::move(onFrame)));
+    clock.calls.emplace(key, std::make_shared<Call>(Call{std::move(onFrame), std::max(framesPerSecond, 1)}));
     WakeOrSleep();
 
     Subscription subscription;
@@ -99,7 +123,7 @@ void SetTargetFrameRate(int framesPerSecond)
 {
     clock.framesPerSecond = std::clamp(framesPerSecond, 1, 1000);
     if (clock.timer)
-        clock.timer->setInterval(1000 / clock.framesPerSecond);
+        clock.timer->setInterval(FrameInterval());
 }
 
 void SetManual(bool isManual)
@@ -118,7 +142,7 @@ void Step(float seconds)
     const quint64 firstNewKey = clock.nextKey;
     for (auto next = clock.calls.begin(); next != clock.calls.end() && next->first < firstNewKey;) {
         const auto [key, call] = *next;
-        (*call)();
+        call->onFrame();
         next = clock.calls.upper_bound(key);
     }
 }

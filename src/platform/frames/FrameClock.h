@@ -18,12 +18,15 @@ public:
     explicit operator bool() const { return lifetime != nullptr; }
 
 private:
-    friend Subscription Subscribe(std::function<void()> onFrame);
+    friend Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond);
     std::shared_ptr<void> lifetime;
 };
 
 /// The first call comes with the next frame. Calls are made in the order of subscription.
 Subscription Subscribe(std::function<void()> onFrame);
+/// For what moves so slowly that fewer frames show it as well: while nothing asks for more, the clock ticks only
+/// that often. A faster subscriber makes every call come more often.
+Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond);
 bool IsRunning();
 
 /// The seconds that the current frame stands for. A stall counts as a third of a second at most.

@@ -13,6 +13,9 @@ namespace {
 
 constexpr Color clear{1, 1, 1, 0};
 constexpr int rimWidth = 3;
+/// The pulse is slow and faint: more frames would show no more of it, and would keep a core busy for as long as the
+/// page is open.
+constexpr int pulseFramesPerSecond = 20;
 
 } // namespace
 
@@ -107,7 +110,7 @@ IEventHandler::Outcome WidgetMinimapZone::TouchBegin(const TouchEvent&)
 void WidgetMinimapZone::RunPulse()
 {
     if (isVisible() && selectionPulse.ShouldInterpolate() && !frames)
-        frames = FrameClock::Subscribe([this] { StepPulse(); });
+        frames = FrameClock::Subscribe([this] { StepPulse(); }, pulseFramesPerSecond);
 }
 
 void WidgetMinimapZone::StepPulse()
