@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ostrel::editor {
 namespace {
@@ -42,6 +46,21 @@ void FillSaveRoot()
     }
 }
 
+/// Drops the pages of every listed file from the cache, so that the next listing reads them from the disk, as the
+/// first one after a restart does. Only written-back pages can go, so the first call writes them back.
+void EvictSaveRoot(bool isFirst)
+{
+    for (QDirIterator file(ScenarioSaver::GetScenarioSaveRoot(), QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QString path = file.next();
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 || (isFirst && ::fdatasync(descriptor) != 0) ||
+            ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED) != 0)
+            qFatal("Cannot evict %s", qPrintable(path));
+        ::close(descriptor);
+    }
+}
+
 FIGURES(ScenarioList)
 {
     Theme::Apply(*qApp);
@@ -51,13 +70,22 @@ FIGURES(ScenarioList)
     editor->show();
     FillSaveRoot();
 
-    const double listing = figures::MedianMilliseconds(15, [&] {
+    const auto showList = [&] {
         editor->GoLoadAndPublish();
         while (editor->left->CountTotalAttributes() != scenarioCount)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         editor->repaint();
-    });
+    };
+    const double listing = figures::MedianMilliseconds(15, showList);
     figures::AtMost("List of 1,000 scenarios on screen", listing, 150, "ms");
+
+    std::vector<double> cold;
+    for (int run = 0; run < 15; ++run) {
+        EvictSaveRoot(run == 0);
+        cold.push_back(figures::MedianMilliseconds(1, showList));
+    }
+    std::ranges::sort(cold);
+    figures::AtMost("List of 1,000 scenarios on screen, none of their files cached", cold[cold.size() / 2], 150, "ms");
     QDir(ScenarioSaver::GetScenarioSaveRoot()).removeRecursively();
 }
 
