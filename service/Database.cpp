@@ -44,10 +44,73 @@ constexpr const char* schema = R"(
         PRIMARY KEY (scenario, kind));
 )";
 
+// What a database of an older version lacks, one step for each version. The step that made the database of a
+// version is never changed, only followed by another.
+constexpr const char* upgrades[] = {
+    // A search finds its words in an index of three-letter pieces, and each tab's order has an index of the listed
+    // scenarios, that is the public ones with an archive.
+    R"(
+    ALTER TABLE scenarios ADD COLUMN has_archive INTEGER NOT NULL DEFAULT 0;
+    UPDATE scenarios SET has_archive = EXISTS (SELECT 1 FROM files WHERE scenario = id AND kind = 'archive');
+    CREATE INDEX scenarios_by_update ON scenarios (updated DESC, id DESC) WHERE visibility = 0 AND has_archive;
+    CREATE INDEX scenarios_by_id ON scenarios (id DESC) WHERE visibility = 0 AND has_archive;
+    CREATE INDEX scenarios_by_downloads ON scenarios (downloads DESC, id DESC) WHERE visibility = 0 AND has_archive;
+
+    CREATE VIRTUAL TABLE scenario_words USING fts5 (title, description, author, tags, tokenize = 'trigram');
+    INSERT INTO scenario_words (rowid, title, description, author, tags)
+        SELECT scenarios.id, title, description, username, tags FROM scenarios JOIN accounts ON accounts.id = owner;
+    CREATE TRIGGER scenario_words_of_new AFTER INSERT ON scenarios BEGIN
+        INSERT INTO scenario_words (rowid, title, description, author, tags)
+            VALUES (new.id, new.title, new.description, (SELECT username FROM accounts WHERE id = new.owner), new.tags);
+    END;
+    CREATE TRIGGER scenario_words_of_change AFTER UPDATE OF title, description, tags ON scenarios BEGIN
+        UPDATE scenario_words SET title = new.title, description = new.description, tags = new.tags
+            WHERE rowid = new.id;
+    END;
+    CREATE TRIGGER scenario_words_of_deleted AFTER DELETE ON scenarios BEGIN
+        DELETE FROM scenario_words WHERE rowid = old.id;
+    END;
+
+    -- Who has downloaded a scenario: an account once for all, an address without one on a day.
+    CREATE TABLE downloaders (
+        scenario   INTEGER NOT NULL REFERENCES scenarios ON DELETE CASCADE,
+        downloader TEXT NOT NULL,
+        day        INTEGER NOT NULL,
+        PRIMARY KEY (scenario, downloader, day)) WITHOUT ROWID;
+    CREATE INDEX downloaders_by_day ON downloaders (day) WHERE day > 0;
+    )",
+};
+
+/// Readers beyond the workers would only wait for a core.
+constexpr std::size_t maxSpareReaders = 16;
+
 void Check(int result)
 {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw std::runtime_error(std::string("database: ") + sqlite3_errstr(result));
+}
+
+Connection Open(const std::filesystem::path& file, int flags)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    Connection connection(opened);
+    Check(result);
+    // Two editors that are started side by side each run a service on the same folder.
+    Check(sqlite3_busy_timeout(opened, busyMilliseconds));
+    return connection;
+}
+
+void Upgrade(sqlite3* connection)
+{
+    Check(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    const std::int64_t version = Rows::Of(connection, "PRAGMA user_version").Number(0);
+    for (auto step = std::begin(upgrades) + std::min<std::int64_t>(version, std::size(upgrades));
+         step != std::end(upgrades); ++step)
+        Check(sqlite3_exec(connection, *step, nullptr, nullptr, nullptr));
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(std::size(upgrades));
+    Check(sqlite3_exec(connection, setVersion.c_str(), nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr));
 }
 
 } // namespace
@@ -94,14 +157,10 @@ std::string Rows::Bytes(int column) const
 }
 
 Database::Database(const std::filesystem::path& file)
+    : file(file), connection(Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
 {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(result);
-    // Two editors that are started side by side each run a service on the same folder.
-    Check(sqlite3_busy_timeout(opened, busyMilliseconds));
-    Check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(connection.get(), schema, nullptr, nullptr, nullptr));
+    Upgrade(connection.get());
 }
 
 Transaction::Transaction(Database& database) : turn(database.mutex), connection(database.connection.get())
@@ -123,6 +182,28 @@ std::int64_t Transaction::LastInsertedId() const
 void Transaction::Commit()
 {
     Run("COMMIT");
+}
+
+Reading::Reading(Database& database) : database(database)
+{
+    {
+        const std::scoped_lock guard(database.readersMutex);
+        if (!database.readers.empty()) {
+            connection = std::move(database.readers.back());
+            database.readers.pop_back();
+        }
+    }
+    if (!connection)
+        connection = Open(database.file, SQLITE_OPEN_READONLY);
+    Run("BEGIN");
+}
+
+Reading::~Reading()
+{
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    const std::scoped_lock guard(database.readersMutex);
+    if (database.readers.size() < maxSpareReaders)
+        database.readers.push_back(std::move(connection));
 }
 
 } // namespace ostrel::service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Head.h"
 #include "service/Outcome.h"
 
 #include <httplib.h>
@@ -10,6 +11,12 @@ namespace ostrel::service {
 using Json = nlohmann::ordered_json;
 using httplib::Request;
 using httplib::Response;
+
+/// The address of the client, as the gateway saw it.
+inline std::string PeerOf(const Request& request)
+{
+    return request.get_header_value(std::string(peerHeader).c_str());
+}
 
 inline void Answer(Response& response, const Json& body, int status = 200)
 {

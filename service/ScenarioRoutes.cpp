@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::size_t maxRecordBytes = 64 << 10;
 constexpr std::int64_t usualPageSize = 25;
-constexpr std::int64_t maxPageSize = 100;
 constexpr std::time_t linkSeconds = 10 * 60;
 
 const Refusal malformed{"The request is malformed."};
@@ -78,7 +77,7 @@ Search ReadSearch(const Request& request)
     Search search;
     search.text = request.get_param_value("search");
     search.first = NumberIn(request, "from").value_or(0);
-    search.count = std::min(NumberIn(request, "count").value_or(usualPageSize), maxPageSize);
+    search.count = NumberIn(request, "count").value_or(usualPageSize);
     if (request.has_param("uid"))
         search.owner = NumberIn(request, "uid").value_or(0);
 
@@ -96,10 +95,11 @@ Search ReadSearch(const Request& request)
     return search;
 }
 
-/// What the signature of a download link vouches for.
-std::string Grant(ScenarioId id, std::time_t expires)
+/// What the signature of a download link vouches for. Account 0 is nobody's.
+std::string Grant(ScenarioId id, std::time_t expires, AccountId account)
 {
-    return "/archive?id=" + std::to_string(id) + "&expires=" + std::to_string(expires);
+    return "/archive?id=" + std::to_string(id) + "&expires=" + std::to_string(expires) +
+           "&account=" + std::to_string(account);
 }
 
 struct ScenarioRoutes
@@ -190,7 +190,7 @@ struct ScenarioRoutes
         const Outcome<std::time_t> updated = scenarios.AdmitDownload(caller, id);
         if (!updated)
             return Refuse(response, updated.Why());
-        const std::string grant = Grant(id, std::time(nullptr) + linkSeconds);
+        const std::string grant = Grant(id, std::time(nullptr) + linkSeconds, caller.value_or(0));
         Answer(response, {{"ok", true},
                           {"downloadUrl", address + grant + "&signature=" + secrets::Sign(grant)},
                           {"dateUpdated", DateText(*updated)}});
@@ -200,11 +200,13 @@ struct ScenarioRoutes
     {
         const ScenarioId id = NumberIn(request, "id").value_or(0);
         const std::time_t expires = NumberIn(request, "expires").value_or(0);
+        const AccountId account = NumberIn(request, "account").value_or(0);
         if (expires < std::time(nullptr) ||
-            !secrets::IsSignature(request.get_param_value("signature"), Grant(id, expires)))
+            !secrets::IsSignature(request.get_param_value("signature"), Grant(id, expires, account)))
             return Refuse(response, {"This link has expired."}, 403);
 
-        if (const std::optional<std::string> archive = scenarios.Archive(id))
+        const Downloader downloader{account == 0 ? std::nullopt : std::optional(account), PeerOf(request)};
+        if (const std::optional<std::string> archive = scenarios.FetchArchive(downloader, id))
             response.set_content(*archive, "application/zip");
         else
             response.status = 404;

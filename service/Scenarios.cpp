@@ -10,6 +10,7 @@ namespace ostrel::service {
 namespace {
 
 constexpr std::size_t maxIconBytes = 8 << 20;
+constexpr std::int64_t maxPageSize = 100;
 
 const Refusal notFound{"The scenario was not found on the server."};
 const Refusal notOwner{"This scenario was published by another account."};
@@ -43,6 +44,55 @@ Verdict CheckOwner(Transaction& transaction, AccountId caller, ScenarioId id)
 std::string ToJson(const std::vector<std::string>& tags)
 {
     return nlohmann::json(tags).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
+// owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order.
+#define LISTED "visibility = 0 AND has_archive"
+#define FILTERS                                                                                                        \
+    " AND (NOT ?1 OR owner = ?2)"                                                                                      \
+    " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
+    "      OR instr(lower(username), lower(?3)))"                                                                      \
+    " AND NOT EXISTS (SELECT value FROM json_each(?4) EXCEPT SELECT value FROM json_each(s.tags))"
+#define COLUMNS                                                                                                        \
+    "s.id, username, s.title, s.description, s.tags, updated, downloads,"                                              \
+    " EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')"
+// Each tab's order has an index of its own.
+#define LISTING_IN(index)                                                                                              \
+    "SELECT " COLUMNS " FROM scenarios AS s INDEXED BY " #index " JOIN accounts ON accounts.id = owner"                \
+    " WHERE " LISTED FILTERS " ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
+#define scenarios_by_update_order "updated DESC, s.id DESC"
+#define scenarios_by_id_order "s.id DESC"
+#define scenarios_by_downloads_order "downloads DESC, s.id DESC"
+#define FROM_WORDS(query)                                                                                              \
+    " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
+    " WHERE scenario_words MATCH " query " AND " LISTED FILTERS
+#define LISTING_BY_WORDS                                                                                               \
+    "SELECT " COLUMNS FROM_WORDS(                                                                                      \
+        "?7") " ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC LIMIT ?5 OFFSET ?6"
+
+/// A phrase is looked for as it stands, whatever signs of the query language it holds.
+std::string Phrase(std::string_view text)
+{
+    std::string phrase = "\"";
+    for (const char character : text)
+        phrase += character == '"' ? std::string("\"\"") : std::string(1, character);
+    return phrase + '"';
+}
+
+/// What the word index can find of a search; empty if nothing. It holds pieces of three characters, so shorter
+/// texts and tags are looked for among the rows instead.
+std::string WordsQuery(const Search& search)
+{
+    std::string query;
+    const auto add = [&](const char* columns, std::string_view text) {
+        if (CharacterCount(text) >= 3)
+            query += (query.empty() ? "" : " AND ") + std::string(columns) + " : " + Phrase(text);
+    };
+    add("{title description author}", search.text);
+    for (const std::string& tag : search.tags)
+        add("tags", tag);
+    return query;
 }
 
 Listing ListingOf(const Rows& row)
@@ -114,7 +164,8 @@ Verdict Scenarios::Store(AccountId caller, ScenarioId id, const char* kind, std:
     if (const Verdict refusal = CheckOwner(transaction, caller, id))
         return refusal;
     transaction.Run("REPLACE INTO files (scenario, kind, content) VALUES (?, ?, ?)", id, kind, Blob{content});
-    transaction.Run("UPDATE scenarios SET updated = unixepoch() WHERE id = ?", id);
+    transaction.Run("UPDATE scenarios SET updated = unixepoch(), has_archive = has_archive OR ? WHERE id = ?",
+                    std::string_view(kind) == "archive", id);
     transaction.Commit();
     return {};
 }
@@ -131,55 +182,85 @@ Verdict Scenarios::Delete(AccountId caller, ScenarioId id)
 
 SearchResult Scenarios::Find(const Search& search)
 {
-    Transaction transaction(database);
-    Rows row = transaction.Run(R"(
-        SELECT s.id, username, title, description, tags, updated, downloads,
-               EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')
-        FROM scenarios AS s JOIN accounts ON accounts.id = owner
-        WHERE visibility = 0
-          AND EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'archive')
-          AND (NOT ?1 OR owner = ?2)
-          AND (instr(lower(title), lower(?3)) OR instr(lower(description), lower(?3))
-               OR instr(lower(username), lower(?3)))
-          AND NOT EXISTS (SELECT value FROM json_each(?4) EXCEPT SELECT value FROM json_each(tags))
-        ORDER BY CASE ?5 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC)",
-                               search.owner.has_value(), search.owner.value_or(0), search.text, ToJson(search.tags),
-                               static_cast<int>(search.order));
+    const std::string words = WordsQuery(search);
+    // The words found in the index need not be looked for again.
+    const std::string text = words.empty() ? search.text : std::string();
+    const bool hasOwner = search.owner.has_value();
+    const AccountId owner = search.owner.value_or(0);
+    const std::string tags = ToJson(search.tags);
+    const std::int64_t count = std::clamp<std::int64_t>(search.count, 0, maxPageSize);
+    const std::int64_t first = std::max<std::int64_t>(search.first, 0);
+    const int order = static_cast<int>(search.order);
 
+    Reading reading(database);
+    const auto listing = [&]<std::size_t length>(const char(&sql)[length]) {
+        return reading.Run(sql, hasOwner, owner, text, tags, count, first);
+    };
+    Rows row = !words.empty() ? reading.Run(LISTING_BY_WORDS, hasOwner, owner, text, tags, count, first, words, order)
+               : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
+               : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
+                                                            : listing(LISTING_IN(scenarios_by_downloads));
     SearchResult result;
-    for (; row; row.Next(), ++result.total)
-        if (result.total >= search.first && std::ssize(result.page) < search.count)
-            result.page.push_back(ListingOf(row));
+    for (; row; row.Next())
+        result.page.push_back(ListingOf(row));
+
+    if (!words.empty())
+        result.total = reading.Run("SELECT count(*)" FROM_WORDS("?5"), hasOwner, owner, text, tags, words).Number(0);
+    else if (text.empty() && search.tags.empty() && !hasOwner)
+        result.total = reading.Run("SELECT count(*) FROM scenarios WHERE " LISTED).Number(0);
+    else
+        result.total =
+            reading
+                .Run("SELECT count(*) FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS,
+                     hasOwner, owner, text, tags)
+                .Number(0);
     return result;
 }
 
 Outcome<std::time_t> Scenarios::AdmitDownload(std::optional<AccountId> caller, ScenarioId id)
 {
-    Transaction transaction(database);
-    const Rows row = transaction.Run("SELECT updated FROM scenarios JOIN files ON scenario = id AND kind = 'archive'"
-                                     " WHERE id = ? AND (visibility = 0 OR owner = ?)",
-                                     id, caller.value_or(0));
-    if (!row)
-        return notFound;
-    const std::time_t updated = row.Number(0);
-    transaction.Run("UPDATE scenarios SET downloads = downloads + 1 WHERE id = ?", id);
-    transaction.Commit();
-    return updated;
+    Reading reading(database);
+    const Rows row = reading.Run("SELECT updated FROM scenarios WHERE id = ? AND has_archive"
+                                 " AND (visibility = 0 OR owner = ?)",
+                                 id, caller.value_or(0));
+    return row ? Outcome<std::time_t>(row.Number(0)) : notFound;
 }
 
-std::optional<std::string> Scenarios::Archive(ScenarioId id)
+std::optional<std::string> Scenarios::FetchArchive(const Downloader& downloader, ScenarioId id)
 {
+    std::optional<std::string> archive;
+    {
+        // A link outlives neither its scenario nor the scenario's being visible to whoever it was given to.
+        Reading reading(database);
+        const Rows row = reading.Run("SELECT content FROM files JOIN scenarios ON id = scenario"
+                                     " WHERE scenario = ? AND kind = 'archive' AND (visibility = 0 OR owner = ?)",
+                                     id, downloader.account.value_or(0));
+        if (!row)
+            return std::nullopt;
+        archive = row.Bytes(0);
+    }
+
+    // Each account counts once, and each address without one once a day, so that nobody can push a scenario up the
+    // featured tab by fetching it again and again.
+    const std::string who =
+        downloader.account ? "account " + std::to_string(*downloader.account) : "address " + downloader.address;
+    const std::int64_t day = downloader.account ? 0 : std::time(nullptr) / (24 * 60 * 60);
     Transaction transaction(database);
-    const Rows row = transaction.Run("SELECT content FROM files WHERE scenario = ? AND kind = 'archive'", id);
-    return row ? std::optional(row.Bytes(0)) : std::nullopt;
+    transaction.Run("DELETE FROM downloaders WHERE day BETWEEN 1 AND ? - 1", day);
+    transaction.Run("INSERT OR IGNORE INTO downloaders (scenario, downloader, day) VALUES (?, ?, ?)", id, who, day);
+    // Only if the downloader is new, that is if the last statement added a row.
+    transaction.Run("UPDATE scenarios SET downloads = downloads + 1 WHERE id = ? AND changes() = 1", id);
+    transaction.Commit();
+    return archive;
 }
 
 std::optional<std::string> Scenarios::PublicIcon(ScenarioId id)
 {
-    Transaction transaction(database);
-    const Rows row = transaction.Run("SELECT content FROM files JOIN scenarios ON id = scenario"
-                                     " WHERE scenario = ? AND kind = 'icon' AND visibility = 0",
-                                     id);
+    // Nobody but its owner knows of a draft, which has no archive yet.
+    Reading reading(database);
+    const Rows row = reading.Run("SELECT content FROM files JOIN scenarios ON id = scenario"
+                                 " WHERE scenario = ? AND kind = 'icon' AND " LISTED,
+                                 id);
     return row ? std::optional(row.Bytes(0)) : std::nullopt;
 }
 

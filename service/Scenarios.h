@@ -52,6 +52,14 @@ struct SearchResult
     std::vector<Listing> page;
 };
 
+/// Who fetches an archive.
+struct Downloader
+{
+    std::optional<AccountId> account;
+    /// Where the request came from.
+    std::string address;
+};
+
 /// The published scenarios. Only its owner changes or deletes one. Any thread may call it.
 class Scenarios
 {
@@ -68,10 +76,11 @@ public:
 
     /// Finds public scenarios only.
     SearchResult Find(const Search& search);
-    /// Counts a download, if the caller may have one, and gives the time of the last update.
+    /// The time of the last update, if the caller may download the scenario.
     Outcome<std::time_t> AdmitDownload(std::optional<AccountId> caller, ScenarioId id);
-    /// For those who were admitted.
-    std::optional<std::string> Archive(ScenarioId id);
+    /// The archive, if the downloader may still have it, which counts as a download.
+    std::optional<std::string> FetchArchive(const Downloader& downloader, ScenarioId id);
+    /// Only that of a listed scenario.
     std::optional<std::string> PublicIcon(ScenarioId id);
 
 private:

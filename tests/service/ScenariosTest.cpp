@@ -1,5 +1,7 @@
 #include "service/ServiceTest.h"
 
+#include <QRandomGenerator>
+
 namespace ostrel {
 namespace {
 
@@ -41,6 +43,15 @@ struct ServiceScenarios : ServiceTest
         return titles;
     }
 
+    QJsonObject ListingOf(int id, const QString& tab = "featured") const
+    {
+        for (const QJsonValue& record :
+             JsonOf(Get("/scenarios?count=100&tab=" + tab)).value("scenarioMetaDataArray").toArray())
+            if (record["uniqId"].toInt() == id)
+                return record.toObject();
+        return {};
+    }
+
     QString session = SignIn();
 };
 
@@ -63,6 +74,73 @@ TEST_F(ServiceScenarios, AreFoundByTextTagsAuthorAndPage)
     const QJsonObject page = JsonOf(Get("/scenarios?count=1&tab=new"));
     EXPECT_EQ(page["totalResults"].toInt(), 3);
     EXPECT_EQ(page["scenarioMetaDataArray"][0]["author"].toString(), "second");
+}
+
+TEST_F(ServiceScenarios, AreFoundByTheirWordsInAnyCaseAndAsTheyAreWritten)
+{
+    Publish({{"title", "Ärger am Fluss"}, {"tags", QJsonArray{"Deutsch"}}});
+    Publish({{"title", "Say \"when\" OR never"}, {"description", "title:x*"}});
+    Publish({{"title", "Dam"}, {"tags", QJsonArray{"Deutschland"}}});
+
+    const struct
+    {
+        QString query;
+        QStringList titles;
+    } cases[] = {
+        {"search=%C3%A4RGER", {"Ärger am Fluss"}},
+        {"search=fluss&category=Deutsch", {"Ärger am Fluss"}},
+        {"search=am&tab=new", {"Dam", "Ärger am Fluss"}},
+        {"category=Deutsch", {"Ärger am Fluss"}},
+        {"search=%22when%22%20OR", {"Say \"when\" OR never"}},
+        {"search=OR%20Dam", {}},
+        {"search=title%3Ax*", {"Say \"when\" OR never"}},
+        {"search=first&tab=new", {"Dam", "Say \"when\" OR never", "Ärger am Fluss"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Titles("count=25&" + c.query), c.titles) << c.query.toStdString();
+    EXPECT_EQ(JsonOf(Get("/scenarios?count=1&search=first")).value("totalResults").toInt(), 3);
+    EXPECT_THAT(Titles("count=-1&tab=new"), IsEmpty());
+}
+
+TEST_F(ServiceScenarios, CountADownloadOncePerAccountAndOnlyWhenItIsFetched)
+{
+    const int id = Publish({{"title", "Dam"}});
+    for (int request = 0; request < 5; ++request)
+        LinkTo(id);
+    EXPECT_EQ(ListingOf(id)["numDownloaded"].toInt(), 0);
+
+    for (const QString& sid : {QString(), QString(), session, session, SignIn("second@example.org")})
+        EXPECT_EQ(Send(HttpRequest::Get(LinkTo(id, sid))).status, 200);
+    // Once for everybody without an account on this address today, and once for each account.
+    EXPECT_EQ(ListingOf(id)["numDownloaded"].toInt(), 3);
+}
+
+TEST_F(ServiceScenarios, ShowNoDraftAndHonourNoLinkToWhatHasBecomePrivate)
+{
+    const QByteArray icon = "\x89PNG\r\n\x1A\nicon";
+    const int draft = JsonOf(PostRecord({{"title", "Draft"}})).value("createdIds")[0].toInt();
+    ASSERT_TRUE(IsOk(Upload("icon", draft, icon)));
+    EXPECT_EQ(Get(QString("/icon?id=%1").arg(draft)).status, 404);
+    ASSERT_TRUE(IsOk(Upload("data", draft, ZipOf({{"meta.json", "first version"}}))));
+    EXPECT_EQ(Get(QString("/icon?id=%1").arg(draft)).body, icon);
+
+    const QString anonymous = LinkTo(draft);
+    const QString owners = LinkTo(draft, session);
+    ASSERT_TRUE(IsOk(PostRecord({{"uniqId", draft}, {"title", "Draft"}, {"visibility", 2}})));
+    EXPECT_EQ(Send(HttpRequest::Get(anonymous)).status, 404);
+    EXPECT_EQ(Send(HttpRequest::Get(owners)).status, 200);
+    EXPECT_EQ(Get(QString("/icon?id=%1").arg(draft)).status, 404);
+}
+
+TEST_F(ServiceScenarios, RefuseAnArchiveThatUnpacksToFarMoreThanItsSize)
+{
+    const int id = Publish({{"title", "Dam"}});
+    QByteArray text(4 << 20, Qt::Uninitialized);
+    std::ranges::generate(text, [] { return static_cast<char>('a' + QRandomGenerator::global()->bounded(26)); });
+
+    EXPECT_EQ(ErrorOf(Upload("data", id, ZipOf({{"meta.json", QByteArray(40 << 20, 'a')}}, Packing::Deflated))),
+              "The scenario is too large.");
+    EXPECT_EQ(ErrorOf(Upload("data", id, ZipOf({{"meta.json", "{}"}, {"text.json", text}}, Packing::Deflated))), "");
 }
 
 TEST_F(ServiceScenarios, ThatArePrivateGoToTheirOwnerAlone)

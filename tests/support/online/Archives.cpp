@@ -30,20 +30,23 @@ QByteArray LittleEndian(auto... numbers)
 
 } // namespace
 
-QByteArray ZipOf(const FileTree& files)
+QByteArray ZipOf(const FileTree& files, Packing packing)
 {
-    constexpr quint16 version = 20, utf8Names = 0x800, stored = 0, midnight = 0, firstDay = 0x21, none = 0;
+    constexpr quint16 version = 20, utf8Names = 0x800, midnight = 0, firstDay = 0x21, none = 0;
+    const quint16 method = packing == Packing::Deflated ? 8 : 0;
 
     QByteArray entries;
     QByteArray directory;
     for (const auto& [path, content] : files.asKeyValueRange()) {
         const QByteArray name = path.toUtf8();
-        const auto size = quint32(content.size());
-        const QByteArray facts = LittleEndian(version, utf8Names, stored, midnight, firstDay, Crc32(content), size,
-                                              size, quint16(name.size()), none);
+        // Deflate is what zlib's stream holds between its header of two bytes and its checksum of four.
+        const QByteArray packed = packing == Packing::Deflated ? qCompress(content, 9).mid(4 + 2).chopped(4) : content;
+        const QByteArray facts =
+            LittleEndian(version, utf8Names, method, midnight, firstDay, Crc32(content), quint32(packed.size()),
+                         quint32(content.size()), quint16(name.size()), none);
         directory += "PK\1\2" + LittleEndian(version) + facts +
                      LittleEndian(none, none, none, quint32(none), quint32(entries.size())) + name;
-        entries += "PK\3\4" + facts + name + content;
+        entries += "PK\3\4" + facts + name + packed;
     }
     const auto count = quint16(files.size());
     return entries + directory + "PK\5\6" +
