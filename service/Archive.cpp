@@ -14,6 +14,10 @@ namespace {
 
 constexpr zip_int64_t maxEntries = 2'000;
 constexpr zip_int64_t maxUnpackedBytes = 256 << 20;
+// Pictures hardly shrink and texts shrink a few times, so an archive that grows a hundredfold is a trap. A small
+// one may grow more, up to a size that harms nobody.
+constexpr zip_int64_t maxGrowth = 100;
+constexpr zip_int64_t freeUnpackedBytes = 8 << 20;
 
 using Source = Handle<zip_source_t, zip_source_free>;
 using Zip = Handle<zip_t, zip_discard>;
@@ -72,8 +76,10 @@ bool PackedSizesFit(zip_t* archive, zip_uint64_t bytesLeft)
 }
 
 /// Unpacks every entry, since the sizes and checksums that an archive states may be lies.
-Verdict Inspect(zip_t* archive)
+Verdict Inspect(zip_t* archive, std::size_t packedBytes)
 {
+    const zip_int64_t allowedBytes =
+        std::min(maxUnpackedBytes, std::max(freeUnpackedBytes, maxGrowth * static_cast<zip_int64_t>(packedBytes)));
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     if (entries <= 0)
         return damaged;
@@ -94,7 +100,7 @@ Verdict Inspect(zip_t* archive)
             if (length < 0)
                 return damaged;
             unpackedBytes += length;
-            if (unpackedBytes > maxUnpackedBytes)
+            if (unpackedBytes > allowedBytes)
                 return tooLarge;
         }
     }
@@ -127,7 +133,7 @@ Outcome<std::string> RepackForDownload(std::string_view upload)
     const Zip uploaded = Open(InMemory(upload), ZIP_RDONLY);
     if (!uploaded || !PackedSizesFit(uploaded.get(), upload.size()))
         return damaged;
-    if (const Verdict refusal = Inspect(uploaded.get()))
+    if (const Verdict refusal = Inspect(uploaded.get(), upload.size()))
         return *refusal;
 
     const Source memory = InMemory({});
