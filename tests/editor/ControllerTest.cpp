@@ -6,6 +6,8 @@
 #include "ui/popup/Popup.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QToolTip>
 
 namespace ostrel::editor {
 namespace {
@@ -234,6 +236,28 @@ TEST_F(Controller, OnlyTheAnswerThatDestroysIsRed)
     Answer("Cancel");
     Click("Duplicate");
     EXPECT_EQ(Answers(), (Looks{{"Cancel", Neutral}, {"Confirm", Primary}}));
+}
+
+TEST_F(EditorTest, IconButtonsOfTheTopBarNameThemselvesAndStayBesideThePageChooser)
+{
+    Start(EditorLayout::Desktop);
+    NewScenario();
+    Click("Pages");
+    for (const char* name : {"Help", "Information", "Reset"}) {
+        EXPECT_TRUE(Shows(name)) << name;
+        EXPECT_FALSE(Control(name).isEnabled()) << name;
+    }
+    Click("Close");
+
+    // The names show even while another window has the keyboard.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    for (const char* name : {"Reset", "Help", "Information", "Menu", "Pages"}) {
+        user::Hover(Control(name));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == name; })) << name;
+    }
 }
 
 } // namespace

@@ -44,6 +44,8 @@ EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
 {
     setObjectName("ScenarioCreator");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // An icon says what it does also before the first click, while another window has the keyboard.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     Scene::AddRoot(*this);
     MasterCanvas::Tag(*this);
 

@@ -134,6 +134,9 @@ IconButton& TopBar::AddButton(const QString& icon, const QString& englishName,
     static_cast<QBoxLayout*>(layout())->insertWidget(layout()->indexOf(buttonInfo), button);
     for (const Lab::TopBarLayout state : states)
         layouts.Add(state, {button});
+    // Like the page's other buttons, it stays in its place while the page chooser is open, only dimmed.
+    if (std::ranges::count(states, Lab::TopBarLayout::Lab) > 0)
+        layouts.AppendSelectable(Lab::TopBarLayout::LabSelectOverlayMenu, button);
     return *button;
 }
 

@@ -34,6 +34,15 @@ public:
         found->second.selectableInteractive = interactive;
     }
 
+    /// Adds one control to those that entering the state shows, and enables or disables.
+    void AppendSelectable(Enum state, QWidget* selectable)
+    {
+        if (const auto found = states.find(state); found != states.end())
+            found->second.selectableObjects.emplace_back(selectable);
+        else
+            Log::Warning("Failed to find state {0}, cannot add selectable(s)", state);
+    }
+
     void Switch(Enum state)
     {
         const auto found = states.find(state);
