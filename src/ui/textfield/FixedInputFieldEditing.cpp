@@ -8,9 +8,32 @@
 namespace ostrel {
 namespace {
 
+bool IsLineBreak(QChar ch)
+{
+    return ch == u'\n' || ch == u'\r' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+}
+
 bool IsLineBreakOrTab(QChar ch)
 {
-    return ch == u'\n' || ch == u'\r' || ch == u'\t' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+    return IsLineBreak(ch) || ch == u'\t';
+}
+
+/// Lines pasted into a single line stay apart as words: a space stands for each line break between them.
+QString JoinLines(const QString& input)
+{
+    QString joined = input;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    qsizetype start = 0;
+    qsizetype end = joined.size();
+    while (start < end && IsLineBreak(joined[start]))
+        ++start;
+    while (end > start && IsLineBreak(joined[end - 1]))
+        --end;
+    joined = joined.sliced(start, end - start);
+    for (QChar& ch : joined)
+        if (IsLineBreak(ch))
+            ch = u' ';
+    return joined;
 }
 
 } // namespace
@@ -92,7 +115,7 @@ void FixedInputField::Edit(const std::function<void()>& change)
 void FixedInputField::Append(const QString& input)
 {
     Edit([&] {
-        for (const QChar ch : input)
+        for (const QChar ch : MultiLine() ? input : JoinLines(input))
             if (IsLineBreakOrTab(ch) ? MultiLine() : ch >= u' ')
                 Append(ch);
     });

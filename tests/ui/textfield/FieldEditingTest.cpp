@@ -85,7 +85,23 @@ TEST_F(FieldEditing, APasteIsOneChangeAndBreaksNoSingleLine)
     Paste("a\r\nb\tc\x02");
     UseSeveralLines();
     Paste("d\ne");
-    EXPECT_THAT(events, ElementsAre("[abc]", "[abcd\ne]"));
+    EXPECT_THAT(events, ElementsAre("[a bc]", "[a bcd\ne]"));
+}
+
+TEST_F(FieldEditing, PastedLinesKeepASpaceBetweenThemInASingleLine)
+{
+    const std::pair<QString, QString> cases[]{
+        {"L1 one\nL2 two", "L1 one L2 two"},
+        {"one\r\ntwo\rthree", "one two three"},
+        {"one\n\ntwo", "one  two"},
+        {QString("one") + QChar::LineSeparator + "two" + QChar::ParagraphSeparator + "three", "one two three"},
+        {"\r\nRidge\n", "Ridge"},
+    };
+    for (const auto& [pasted, kept] : cases) {
+        Edit("", 0);
+        Paste(pasted);
+        EXPECT_EQ(field.Text(), kept) << pasted.toStdString();
+    }
 }
 
 TEST_F(FieldEditing, DeletingKeysStopAtTheEndsAndKeepPairsWhole)
