@@ -12,6 +12,8 @@
 namespace ostrel::editor {
 namespace {
 
+using testing::ElementsAre;
+
 struct Controller : EditorTest
 {
     Controller() { NewScenario(); }
@@ -258,6 +260,30 @@ TEST_F(EditorTest, IconButtonsOfTheTopBarNameThemselvesAndStayBesideThePageChoos
         user::Hover(Control(name));
         EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == name; })) << name;
     }
+}
+
+TEST_F(Controller, ArrowsMoveWithinTheMenusAndAPageStartsAtItsFirstControl)
+{
+    const auto walk = [](std::initializer_list<Qt::Key> keys) {
+        QStringList visited{screen::Focused()};
+        for (const Qt::Key key : keys) {
+            user::Press(key);
+            visited << screen::Focused();
+        }
+        return visited;
+    };
+    using enum Qt::Key;
+    Click("Menu");
+    EXPECT_THAT(walk({Key_Down, Key_Down, Key_Down, Key_Down, Key_Up}),
+                ElementsAre("Test", "Save", "Settings", "Quit to Main Menu", "Test", "Quit to Main Menu"));
+    user::Press(Key_Escape);
+
+    Click("Pages");
+    EXPECT_THAT(walk({Key_Down, Key_Down, Key_Up}),
+                ElementsAre("Scenario Overview", "Civilian Editor", "Military Editor", "Civilian Editor"));
+    user::Press(Key_Return);
+    EXPECT_TRUE(Title().startsWith("Civilian Editor"));
+    EXPECT_EQ(screen::Focused(), "Enable Editor");
 }
 
 } // namespace

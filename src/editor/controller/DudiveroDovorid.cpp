@@ -10,6 +10,8 @@
 #include "platform/frames/FrameClock.h"
 #include "scenarios/Scenario.h"
 #include "scenarios/ScenarioSaver.h"
+#include "ui/toolkit/Overlay.h"
+#include "ui/toolkit/TabOrder.h"
 
 namespace ostrel::editor {
 namespace {
@@ -97,6 +99,9 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
     if (lab->state == Lab::TopBarLayout::MainMenu)
         titleScreen->Show();
     FixLabBackground(*lab);
+    // A keyboard user goes on from the top of the new page, not from wherever the last one left the focus.
+    if (isAnotherPage && !Overlay::Topmost())
+        TabOrder::Step(*left, nullptr, true);
 }
 
 void DudiveroDovorid::ShowForms(Lab& lab, Columns setUp, Scroll scroll)

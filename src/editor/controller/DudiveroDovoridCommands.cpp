@@ -49,7 +49,8 @@ void DudiveroDovorid::OpenMenu(OverlayMenu& menu, Lab::TopBarLayout layout)
 {
     EndEditing();
     menu.Open();
-    menu.setFocus();
+    if (!TabOrder::Step(menu, nullptr, true))
+        menu.setFocus();
     topBar->Switch(layout);
     labPanel->setEnabled(false);
 }

@@ -104,7 +104,7 @@ Bundles SettingsLab2d::AccountRows()
     if (user.IsLoggedIn()) {
         const BundlePtr deletion =
             button(Locale::T<Tags::Button>("Delete Ostrel Kyvex account"), &SettingsLab::GoConfirmAccountDeletion);
-        deletion->MetaAs<ButtonAttribute>()->destroys = true;
+        deletion->MetaAs<ButtonAttribute>()->emphasis = ButtonAttribute::Emphasis::Destroys;
         return {heading, VerbatimCopy(Locale::Text("You are signed in as\n<b>{0}</b>", user.Username())),
                 button(Locale::T<Tags::Button>("Sign out"), &SettingsLab::ConfirmLogOut), deletion};
     }

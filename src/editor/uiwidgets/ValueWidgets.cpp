@@ -76,6 +76,11 @@ WidgetTextInput::WidgetTextInput(WidgetType type) : GenericWidget(type, 120), in
     }
     connect(inputField, &FixedInputField::onValueChanged, this, &WidgetTextInput::OnValueChanged);
     connect(inputField, &FixedInputField::onEndEdit, this, &WidgetTextInput::OnEndEdit);
+    connect(inputField, &FixedInputField::onSubmit, this, [this] {
+        // A copy, since what the column does with it may bind this row anew.
+        if (const FieldBinding submitted = binding; submitted.column)
+            emit submitted.column->onWidgetSubmitted(submitted);
+    });
 }
 
 void WidgetTextInput::SetTypedAttribute()

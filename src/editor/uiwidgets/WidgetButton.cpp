@@ -35,12 +35,20 @@ WidgetButton::WidgetButton(WidgetType type)
 
 void WidgetButton::SetTypedAttribute()
 {
-    const QColor ink = attribute->destroys ? Theme::danger : Theme::accent;
+    using enum ButtonAttribute::Emphasis;
+    const ButtonAttribute::Emphasis emphasis = type == WidgetType::ButtonMenu ? Link : attribute->emphasis;
+    const QColor ink = emphasis == Primary ? Theme::textOnAccent : emphasis == Destroys ? Theme::danger : Theme::accent;
     const Sprite icon = Resources::LoadSprite(attribute->icon);
     button->icon->SetSprite(icon);
     button->icon->SetTint(icon.IsWhiteGlyph() ? ink : QColor(Qt::white));
-    if (type != WidgetType::ButtonMenu)
+    if (type != WidgetType::ButtonMenu) {
+        button->SetKind(emphasis == Primary ? Button::Kind::Primary : Button::Kind::Flat);
         title->SetColor(ink);
+        if (emphasis == Primary)
+            button->AlignCenter();
+        else
+            button->AlignLeft();
+    }
     button->setEnabled(binding.bundle->visuallyEnabled);
 }
 

@@ -58,6 +58,8 @@ signals:
     void onWidgetChangedValue(const ostrel::editor::WidgetEvent& edit);
     /// The field keeps its earlier value, while its row shows the one that was refused.
     void onWidgetRefusedValue(const ostrel::editor::FieldBinding& field);
+    /// Enter ended the editing of a text row, which has stored its value.
+    void onWidgetSubmitted(const ostrel::editor::FieldBinding& field);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

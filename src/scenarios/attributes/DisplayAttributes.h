@@ -58,6 +58,9 @@ struct DividerAttribute : NonInputPropertyAttribute
 struct ButtonAttribute : NonInputPropertyAttribute
 {
     using Action = std::function<void()>;
+    /// How the row stands out from the links around it: as the main action of its form, or in the danger colour for
+    /// an action that destroys something that cannot be got back.
+    enum class Emphasis { Link, Primary, Destroys };
 
     ButtonAttribute(WidgetType widgetType, QString title, QString icon, Action onClick,
                     VariableLevel level = VariableLevel::Recommended)
@@ -79,8 +82,7 @@ struct ButtonAttribute : NonInputPropertyAttribute
     QString icon;
     /// May be empty.
     Action onClick;
-    /// The action destroys something that cannot be got back, so the row is drawn in the danger colour.
-    bool destroys = false;
+    Emphasis emphasis = Emphasis::Link;
 };
 
 /// A grid of labelled pictures.

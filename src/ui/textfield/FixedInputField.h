@@ -154,6 +154,8 @@ signals:
     void onValueChanged(const QString& text);
     /// After a cancel the text has already been restored.
     void onEndEdit(const QString& text);
+    /// After `onEndEdit`, when the editing was ended by Enter, as a request to act on the text.
+    void onSubmit(const QString& text);
 
 public:
     [[deprecated("onValueChange has been renamed to onValueChanged")]] static constexpr auto onValueChange =

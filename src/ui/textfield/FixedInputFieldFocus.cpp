@@ -145,12 +145,21 @@ void FixedInputField::keyPressEvent(QKeyEvent* event)
     if (!UsesKey(*event))
         return event->ignore();
 
-    if (!m_AllowInput)
+    if (!m_AllowInput) {
         BeginEditing();
-    else if (KeyPressed(*event) == EditState::Finish)
+    } else if (event->key() == Qt::Key_Escape && m_Text == m_OriginalText && !IsComposing()) {
+        // With nothing to take back, Escape leaves the field and goes on to mean what it means around it.
+        m_WasCanceled = true;
         DeactivateInputField();
-    else
+        event->ignore();
+    } else if (KeyPressed(*event) == EditState::Finish) {
+        const QPointer self(this);
+        DeactivateInputField();
+        if (self && IsReturn(*event) && !m_WasCanceled)
+            emit onSubmit(QString(m_Text));
+    } else {
         UpdateLabel();
+    }
 }
 
 bool FixedInputField::UsesKey(const QKeyEvent& event) const

@@ -45,6 +45,13 @@ void LabelButton::AlignLeft()
         label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void LabelButton::AlignCenter()
+{
+    static_cast<QBoxLayout*>(layout())->setStretch(0, 1);
+    if (label)
+        label->SetAlignment(Qt::AlignCenter);
+}
+
 LabelIconButton::LabelIconButton(Kind kind, const QString& englishText, Sprite sprite, QWidget* parent)
     : LabelButton(kind, englishText, parent), icon(Image::Icon({}, Theme::iconSize, this))
 {

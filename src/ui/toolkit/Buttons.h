@@ -32,6 +32,7 @@ public:
     CanvasGroup& canvasGroup() { return CanvasGroup::Of(*this); }
     /// The content is centred until this is called.
     void AlignLeft();
+    void AlignCenter();
 
     /// Absent once deleted.
     const QPointer<LocalizedText> label;

@@ -125,6 +125,34 @@ TEST_F(AccountJourney, SignUpChecksThePasswordsAndThenTheTermsBeforeAskingTheSer
     EXPECT_EQ(Acknowledge(), "Account Creation error: That name is taken.");
 }
 
+TEST_F(AccountJourney, TheFormsStartAtTheirFirstFieldAndEnterInTheLastOneSendsThem)
+{
+    ScriptedServer server;
+    OpenSettings();
+    Press("Login");
+    EXPECT_EQ(screen::Focused(), "Email");
+    const auto kindOf = [&](const QString& name) { return screen::Find<Button>(*editor, name)->GetKind(); };
+    EXPECT_EQ(kindOf("Log in"), Button::Kind::Primary);
+    EXPECT_EQ(kindOf("Reset Password"), Button::Kind::Flat);
+
+    user::Type(email + "\n");
+    EXPECT_FALSE(screen::OpenPopup());
+    user::Press(Qt::Key_Tab);
+    server.Answer(R"({"error": "Wrong password."})", 400);
+    user::Type(password + "\n");
+    AwaitWork();
+    EXPECT_EQ(Acknowledge(), "Error: Wrong password.");
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    Click("Back");
+    Press("Sign Up");
+    EXPECT_EQ(screen::Focused(), "User Name");
+    EXPECT_EQ(kindOf("Confirm"), Button::Kind::Primary);
+    FillInSignUp(password);
+    user::Press(Qt::Key_Return);
+    EXPECT_EQ(Acknowledge(), "Error: You must accept the terms and conditions to continue.");
+}
+
 TEST_F(AccountJourney, LeavingAPageDropsItsPassword)
 {
     OpenSettings();

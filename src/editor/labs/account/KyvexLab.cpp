@@ -4,6 +4,7 @@
 #include "editor/dialogs/Dialogs.h"
 #include "foundation/localisation/Locale.h"
 #include "scenarios/attributes/AttributeBundleGenerator.h"
+#include "scenarios/attributes/DisplayAttributes.h"
 #include "scenarios/localisation/Tags.h"
 
 namespace ostrel::editor {
@@ -15,6 +16,7 @@ KyvexLab::KyvexLab(DudiveroDovorid& controller) : Lab(controller, Locale::T<Tags
         if (field.storage == Variables())
             field.bundle->info->SetValue(field.storage, QString());
     });
+    connect(controller.left, &WidgetSystem::onWidgetSubmitted, this, &KyvexLab::OnSubmitted);
 }
 
 AttributesContexts KyvexLab::GetLeftAttributes(const ScenarioPtr&)
@@ -25,9 +27,23 @@ AttributesContexts KyvexLab::GetLeftAttributes(const ScenarioPtr&)
     Bundles buttons;
     for (const auto& [title, action] : form.commands)
         buttons.push_back(AttributeBundle::CreateButton(title, {}, action));
+    if (!buttons.empty())
+        buttons.front()->MetaAs<ButtonAttribute>()->emphasis = ButtonAttribute::Emphasis::Primary;
+    mainAction = form.commands.empty() ? nullptr : form.commands.front().action;
+    lastTextField = nullptr;
+    for (const BundlePtr& field : form.fields)
+        if (field->info &&
+            (field->meta->widgetType == WidgetType::TextInput || field->meta->widgetType == WidgetType::PasswordInput))
+            lastTextField = field->info;
     return {AttributesContext(Bundles{AttributeBundle::CreateHeader(form.header), AttributeBundle::CreateDivider(),
                                       AttributeBundle::CreateCopy(form.explanation)}),
             AttributesContext(Variables(), form.fields), AttributesContext(buttons)};
+}
+
+void KyvexLab::OnSubmitted(const FieldBinding& field)
+{
+    if (field.storage == Variables() && field.bundle->info == lastTextField && mainAction)
+        mainAction();
 }
 
 void KyvexLab::OnLabWillClose(const ScenarioPtr&)

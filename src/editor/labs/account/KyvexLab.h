@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controller/Lab.h"
+#include "editor/uiwidgets/FieldBinding.h"
 
 namespace ostrel::server {
 class OstrelUser;
@@ -12,6 +13,7 @@ class Labs2d;
 
 /// What the account pages share: a header, a few words, the fields of a small record, and buttons. The record is empty
 /// whenever the form is built, and again once the page has been left. Only the mobile layout has these pages.
+/// The first button is the form's main action, which Enter in its last text field also gives.
 class KyvexLab : public Lab
 {
 public:
@@ -43,6 +45,12 @@ protected:
     server::OstrelUser& User() const;
     const Labs2d& Pages() const;
     static void ShowError(const QString& description);
+
+private:
+    void OnSubmitted(const FieldBinding& field);
+
+    const FieldInfo* lastTextField = nullptr;
+    std::function<void()> mainAction;
 };
 
 } // namespace ostrel::editor
