@@ -82,5 +82,32 @@ TEST(ImageDecoder, RefusesOversizedDamagedAndForeignPictures)
         EXPECT_TRUE(ImageDecoder::Decode(bytes).HasError());
 }
 
+TEST(ImageDecoder, ReadsPicturesAsLargeAsCamerasTakeThemAtTheSizeAskedFor)
+{
+    const auto encoded = [](QSize size, QImage::Format format, const char* type) {
+        QImage image(size, format);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer;
+        image.save(&buffer, type);
+        return buffer.data();
+    };
+    // Beyond what a 16-bit picture may take by default.
+    const QByteArray deep = encoded({4200, 4000}, QImage::Format_RGBX64, "png");
+    const std::tuple<QByteArray, std::optional<int>, QSize> cases[] = {
+        {encoded({8064, 6048}, QImage::Format_Grayscale8, "jpeg"), 200, {200, 150}},
+        {deep, 200, {200, 190}},
+        {deep, std::nullopt, {4200, 4000}},
+        {encoded({300, 100}, QImage::Format_RGB32, "jpeg"), 200, {200, 66}},
+        {encoded({150, 100}, QImage::Format_RGB32, "png"), 200, {150, 100}},
+    };
+    for (const auto& [bytes, longestSide, size] : cases) {
+        const ErrorOr<QImage> image = ImageDecoder::Decode(bytes, longestSide);
+        ASSERT_FALSE(image.HasError()) << image.GetLocalisedError().toStdString();
+        EXPECT_EQ(image.GetValue().size(), size);
+    }
+    const QByteArray tooMany = encoded({ImageDecoder::maxSide + 1, 1}, QImage::Format_Mono, "png");
+    EXPECT_EQ(ImageDecoder::Decode(tooMany, 200).GetLocalisedError(), "The image is too large.");
+}
+
 } // namespace
 } // namespace ostrel

@@ -207,6 +207,18 @@ TEST_F(ImagesJourney, TheIosPickerNamesAPictureByItsContentAndDeletesItsCopy)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(ImagesJourney, APhotographOfAPhoneCameraIsStoredAtTheFieldsSize)
+{
+    StartSaved();
+    QImage photo(8064, 6048, QImage::Format_Grayscale8);
+    photo.fill(90);
+    ASSERT_TRUE(photo.save(gallery.filePath("camera.jpg"), "JPEG", 90));
+    OpenPicker(portrait);
+    PickOnPhone(gallery.filePath("camera.jpg"));
+    EXPECT_FALSE(screen::OpenPopup().title == "Error") << screen::OpenPopup().description.toStdString();
+    EXPECT_EQ(Stored("camera.jpg").size(), QSize(128, 96));
+}
+
 TEST(ImageFiles, APickedNameStaysInTheFolderAndInTheList)
 {
     const std::pair<const char*, const char*> cases[]{

@@ -68,7 +68,7 @@ void ImageField::OnProcessImageAndroid(const QString& fileData) const
         return Log::Error("Image could not be loaded - file does not exist.");
 
     const QString name = ImageFiles::StorableName(path);
-    const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path);
+    const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path, attribute->size);
     const Error outcome =
         picture.HasError() ? picture.Demote() : WriteImageToScenario(picture.GetValue().texture, name).Demote();
     if (outcome.HasError())
@@ -98,7 +98,7 @@ void ImageField::OnFilesPicked(const QStringList& paths) const
         Log::Info("Selected image asset: {0}", path);
         lastPathOpened = QFileInfo(path).path();
 
-        const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path);
+        const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path, attribute->size);
         if (picture.HasError())
             return ShowError(picture);
         Log::Info("Selected image: {0}", path);
@@ -159,7 +159,7 @@ void ImageField::iOSImageCallback(const QString& str)
 
 void ImageField::ImportByContent(const QString& path) const
 {
-    const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path);
+    const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path, attribute->size);
     if (picture.HasError())
         return ShowError(picture);
 

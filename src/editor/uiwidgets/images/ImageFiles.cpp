@@ -59,16 +59,17 @@ QString StorableName(const QString& pickedPath)
     return IsScenarioIcon(name) ? Scenario::AddSuffix(name, "_imported") : name;
 }
 
-ErrorOr<Picture> Read(const QString& path)
+ErrorOr<Picture> Read(const QString& path, std::optional<int> longestSide)
 {
     QFile file(path);
     const bool isOpen = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = isOpen ? file.read(std::min(file.size(), ImageDecoder::maxFileBytes)) : QByteArray();
+    // A byte more than a picture may have tells the decoder that this one has too many.
+    const QByteArray bytes = isOpen ? file.read(std::min(file.size(), ImageDecoder::maxFileBytes + 1)) : QByteArray();
     if (!isOpen || file.error() != QFile::NoError)
         return Error(Locale::Text<Tags::ErrorBox>("Failed to read all bytes from the image with error: {0}",
                                                   file.errorString()));
 
-    const ErrorOr<QImage> texture = ImageDecoder::Decode(bytes);
+    const ErrorOr<QImage> texture = ImageDecoder::Decode(bytes, longestSide);
     if (texture.HasError())
         return Error(Locale::Text<Tags::ErrorBox>("Failed to load image from path: {0}", path) + '\n' +
                      texture.GetLocalisedError());

@@ -22,7 +22,8 @@ struct Picture
     QImage texture;
 };
 
-ErrorOr<Picture> Read(const QString& path);
+/// Given `longestSide`, a larger picture is read at that size, however large the file is.
+ErrorOr<Picture> Read(const QString& path, std::optional<int> longestSide = std::nullopt);
 
 /// Stores a picture as PNG. Here and in `Copy`, a file of that name stays until the new one is whole.
 Error Write(const QString& imagesDirectory, const QString& name, const QImage& texture);
