@@ -207,6 +207,43 @@ TEST_F(ImagesJourney, TheIosPickerNamesAPictureByItsContentAndDeletesItsCopy)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(ImagesJourney, AnotherPictureUnderANameInUseTakesAFreeOneAndTheSamePictureSharesIt)
+{
+    StartSaved();
+    OpenPicker(portrait);
+    PickOnPhone(PictureFile("first/photo.png", Qt::red));
+    ChooseCell("photo.png");
+    Command("Save");
+
+    // The same picture is the same bytes only when it is stored at the same size.
+    for (const auto& [field, folder, color, name] : {std::tuple{scenarioIcon, "second", Qt::blue, "photo_2.png"},
+                                                     std::tuple{portrait, "third", Qt::green, "photo_3.png"},
+                                                     std::tuple{portrait, "again", Qt::red, "photo.png"}}) {
+        OpenPicker(field);
+        PickOnPhone(PictureFile(QString(folder) + "/photo.png", color));
+        EXPECT_THAT(Cells(), Contains(name));
+        EXPECT_EQ(Stored(name).pixelColor(5, 5), QColor(color));
+        Popup::Current()->closeButton->click();
+    }
+    EXPECT_THAT(StoredNames(), ElementsAre("photo.png", "photo_2.png", "photo_3.png", "preview.png"));
+    EXPECT_EQ(Preview(portrait).Texture().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
+TEST_F(ImagesJourney, OnTheDesktopTwoPicturesWhoseNamesHashAlikeAreBothKept)
+{
+    StartSaved(EditorLayout::Desktop);
+    OpenPicker(portrait);
+    PickOnDesktop({PictureFile("photo.png", Qt::red)});
+    const QString first = Open().overview.custom_gov_icon;
+    OpenPicker(portrait);
+    PickOnDesktop({PictureFile("photo.jpg", Qt::blue)});
+
+    EXPECT_EQ(Open().overview.custom_gov_icon, Scenario::AddSuffix(first, "_2"));
+    EXPECT_EQ(Stored(first).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(Preview(portrait).Texture().pixelColor(5, 5), QColor(Qt::blue));
+}
+
 TEST_F(ImagesJourney, APhotographOfAPhoneCameraIsStoredAtTheFieldsSize)
 {
     StartSaved();
@@ -228,6 +265,25 @@ TEST(ImageFiles, APickedNameStaysInTheFolderAndInTheList)
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(ImageFiles::StorableName(path), name);
+}
+
+TEST(ImageFiles, AStoredPictureTakesANameThatNoOtherPictureHasInAnyCase)
+{
+    const QTemporaryDir folder;
+    const auto picture = [](const QColor& color) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    ASSERT_EQ(ImageFiles::Write(folder.path(), "Photo.png", picture(Qt::red)), Error::none);
+    const std::pair<QColor, QString> cases[]{
+        {Qt::blue, "photo_2.png"}, {Qt::green, "photo_3.png"}, {Qt::blue, "photo_2.png"}};
+    for (const auto& [color, name] : cases) {
+        const ErrorOr<QString> stored = ImageFiles::Store(folder.path(), "photo.png", picture(color));
+        EXPECT_EQ(stored.GetValue(), name);
+        EXPECT_EQ(QImage(folder.filePath(name)).pixelColor(0, 0), color);
+    }
+    EXPECT_EQ(QImage(folder.filePath("Photo.png")).pixelColor(0, 0), QColor(Qt::red));
 }
 
 } // namespace

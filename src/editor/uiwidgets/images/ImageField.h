@@ -39,8 +39,9 @@ public:
 
     /// The name under which the desktop stores a single picture. A failure is shown.
     std::optional<QString> GetMD5Name(const QString& filePath) const;
-    /// Stores the picture, scaled down to the field's size, and gives what it has stored.
-    ErrorOr<QImage> WriteImageToScenario(const QImage& texture, const QString& md5Name) const;
+    /// Stores the picture, scaled down to the field's size, and gives the name it is stored under: another picture
+    /// keeps its name, so a new one may get a free name made from the one asked for.
+    ErrorOr<QString> WriteImageToScenario(const QImage& texture, const QString& md5Name) const;
 
 private:
     /// Null once the column is gone.

@@ -39,18 +39,21 @@ bool IsDecimalNumber(const QString& text)
 
 } // namespace
 
-ErrorOr<QImage> ImageField::WriteImageToScenario(const QImage& texture, const QString& md5Name) const
+ErrorOr<QString> ImageField::WriteImageToScenario(const QImage& texture, const QString& md5Name) const
 {
     const ErrorOr<QString> folder = ImagesDirectory();
     if (folder.HasError())
         return folder.Demote();
 
     const QImage scaled = Utils::DownscaleTex2DWithLimit(texture, attribute->size);
+    // Only the field's own fixed file is replaced; any other name may be what another field shows.
+    if (md5Name.isEmpty() || md5Name != attribute->overwriteFileName)
+        return ImageFiles::Store(folder.GetValue(), md5Name, scaled);
     if (const Error written = ImageFiles::Write(folder.GetValue(), md5Name, scaled); written.HasError())
         return written;
-    // Any row may be showing the file that has been replaced.
+    // The rows of this field show the file that has been replaced.
     Refresh();
-    return scaled;
+    return md5Name;
 }
 
 void ImageField::GoUploadAndroid() const
@@ -67,13 +70,13 @@ void ImageField::OnProcessImageAndroid(const QString& fileData) const
     if (!QFileInfo(path).isFile())
         return Log::Error("Image could not be loaded - file does not exist.");
 
-    const QString name = ImageFiles::StorableName(path);
     const ErrorOr<ImageFiles::Picture> picture = ImageFiles::Read(path, attribute->size);
-    const Error outcome =
-        picture.HasError() ? picture.Demote() : WriteImageToScenario(picture.GetValue().texture, name).Demote();
-    if (outcome.HasError())
-        return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Error"), outcome.GetLocalisedError());
-    GoEdit({name});
+    const ErrorOr<QString> stored =
+        picture.HasError() ? ErrorOr<QString>(picture.Demote())
+                           : WriteImageToScenario(picture.GetValue().texture, ImageFiles::StorableName(path));
+    if (stored.HasError())
+        return Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Error"), stored.GetLocalisedError());
+    GoEdit({stored.GetValue()});
 }
 
 void ImageField::GoUploadStandalone() const
@@ -107,10 +110,10 @@ void ImageField::OnFilesPicked(const QStringList& paths) const
         const std::optional<QString> name = isSingle ? GetMD5Name(path) : HashedName(path);
         if (!name)
             return Log::Error("Retrieving MD5 name failed, refer to previous error message");
-        if (const ErrorOr<QImage> stored = WriteImageToScenario(picture.GetValue().texture, *name); stored.HasError())
+        if (const ErrorOr<QString> stored = WriteImageToScenario(picture.GetValue().texture, *name); stored.HasError())
             failure = stored.Demote();
         else
-            imported.append(*name);
+            imported.append(stored.GetValue());
     }
 
     if (failure.HasError())
@@ -166,10 +169,10 @@ void ImageField::ImportByContent(const QString& path) const
     const QString hashedName = ImageFiles::GetMD5Hash(picture.GetValue().bytes) + ".png";
     Log::Debug("Result of iso encoding png image: {0}", hashedName);
     const QString name = attribute->overwriteFileName.isEmpty() ? hashedName : attribute->overwriteFileName;
-    if (const ErrorOr<QImage> stored = WriteImageToScenario(picture.GetValue().texture, name); stored.HasError())
+    if (const ErrorOr<QString> stored = WriteImageToScenario(picture.GetValue().texture, name); stored.HasError())
         ShowError(stored);
     else
-        ChooseNewFile(name);
+        ChooseNewFile(stored.GetValue());
     QFile::remove(path);
 }
 

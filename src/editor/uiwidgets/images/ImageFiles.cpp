@@ -3,6 +3,7 @@
 #include "foundation/images/ImageDecoder.h"
 #include "foundation/io/AtomicWrite.h"
 #include "foundation/localisation/Locale.h"
+#include "platform/text/Format.h"
 #include "scenarios/Scenario.h"
 #include "scenarios/attributes/InputAttributes.h"
 #include "scenarios/localisation/Tags.h"
@@ -27,6 +28,21 @@ Error NotSaved(const QString& reason)
 {
     return Error(
         Locale::Text<Tags::ErrorBox>("Saving the image to the scenario Images folder failed with error: {0}", reason));
+}
+
+ErrorOr<QByteArray> EncodePng(const QImage& texture)
+{
+    QBuffer png;
+    if (!texture.save(&png, "PNG"))
+        return NotSaved(qt_error_string(EINVAL));
+    return png.data();
+}
+
+/// Whether the file of that name holds just these bytes, which then need no name of their own.
+bool Holds(const QString& imagesDirectory, const QString& name, const QByteArray& bytes)
+{
+    QFile file(Scenario::ImagePathIn(imagesDirectory, name).value_or(QString()));
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 Error WriteBytes(const QString& imagesDirectory, const QString& name, const QByteArray& bytes)
@@ -78,10 +94,28 @@ ErrorOr<Picture> Read(const QString& path, std::optional<int> longestSide)
 
 Error Write(const QString& imagesDirectory, const QString& name, const QImage& texture)
 {
-    QBuffer png;
-    if (!texture.save(&png, "PNG"))
-        return NotSaved(qt_error_string(EINVAL));
-    return WriteBytes(imagesDirectory, name, png.data());
+    const ErrorOr<QByteArray> png = EncodePng(texture);
+    return png.HasError() ? png.Demote() : WriteBytes(imagesDirectory, name, png.GetValue());
+}
+
+ErrorOr<QString> Store(const QString& imagesDirectory, const QString& name, const QImage& texture)
+{
+    const ErrorOr<QByteArray> png = EncodePng(texture);
+    if (png.HasError())
+        return png.Demote();
+
+    const QStringList taken = QDir(imagesDirectory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (int number = 1;; ++number) {
+        const QString candidate = number == 1 ? name : Scenario::AddSuffix(name, Format("_{0}", number));
+        // Names are compared as a file system that ignores case would, since the scenario may travel to one.
+        const bool isTaken = taken.contains(candidate, Qt::CaseInsensitive);
+        if (isTaken && !Holds(imagesDirectory, candidate, png.GetValue()))
+            continue;
+        if (const Error written = isTaken ? Error::none : WriteBytes(imagesDirectory, candidate, png.GetValue());
+            written.HasError())
+            return written;
+        return candidate;
+    }
 }
 
 Error Copy(const QString& imagesDirectory, const QString& from, const QString& to)

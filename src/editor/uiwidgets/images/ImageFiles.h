@@ -27,6 +27,9 @@ ErrorOr<Picture> Read(const QString& path, std::optional<int> longestSide = std:
 
 /// Stores a picture as PNG. Here and in `Copy`, a file of that name stays until the new one is whole.
 Error Write(const QString& imagesDirectory, const QString& name, const QImage& texture);
+/// Stores a picture as PNG under the name, unless another picture has it: then under the first free name made from it,
+/// such as "photo_2.png". Gives the name used.
+ErrorOr<QString> Store(const QString& imagesDirectory, const QString& name, const QImage& texture);
 Error Copy(const QString& imagesDirectory, const QString& from, const QString& to);
 
 /// The names of the user's pictures, by kind and then by name. The scenario's icon is not one of them.
