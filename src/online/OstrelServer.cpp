@@ -1,6 +1,7 @@
 #include "online/OstrelServer.h"
 
 #include "foundation/localisation/Locale.h"
+#include "platform/text/PlainText.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -46,6 +47,11 @@ HttpRequest WithRequestHeaders(HttpRequest request)
 
 QString Redact(QString text, const HttpRequest& request)
 {
+    return EscapeMarkup(WithoutSecrets(std::move(text), request));
+}
+
+QString WithoutSecrets(QString text, const HttpRequest& request)
+{
     static const QRegularExpression inQuery(R"re(\b((?:sid|token|password|signature)=)[^&\s"'<]+)re");
     static const QRegularExpression inJson(R"re(("(?:sid|token|password)"\s*:\s*")(?:[^"\\]++|\\.)++)re");
 
@@ -56,12 +62,19 @@ QString Redact(QString text, const HttpRequest& request)
 
 QString LoggedBody(const HttpReply& reply)
 {
-    return Redact(QString::fromUtf8(reply.body), reply.request).left(maxLoggedLength);
+    return WithoutSecrets(QString::fromUtf8(reply.body), reply.request).left(maxLoggedLength);
 }
 
 QString NoReplyText(const HttpReply& reply)
 {
-    return Locale::Text("Failed to make server request. Error code received: {0}", reply.status);
+    switch (reply.breakdown) {
+    case HttpBreakdown::TooLarge: return Locale::Text("Failed to make server request: the reply was too large.");
+    case HttpBreakdown::NoAnswerInTime:
+        return Locale::Text("Failed to make server request: the service did not answer in time.");
+    case HttpBreakdown::ConnectionClosed:
+        return Locale::Text("Failed to make server request: the connection closed before the reply was complete.");
+    default: return Locale::Text("Failed to make server request. Error code received: {0}", reply.status);
+    }
 }
 
 void detail::ReadResponse(const HttpReply& reply, const RecordRef& record, Response& response)
@@ -75,8 +88,12 @@ void detail::ReadResponse(const HttpReply& reply, const RecordRef& record, Respo
         return fail("network", NoReplyText(reply));
 
     Log::Debug("Server response: {0}", LoggedBody(reply));
-    if (const std::optional<Failure> failure = Json::Overwrite(reply.body, record))
+    if (const std::optional<Failure> failure = Json::Overwrite(reply.body, record)) {
+        // Such as a proxy's page: the status says more than the page's first byte.
+        if (reply.status >= 400)
+            return fail("network", NoReplyText(reply));
         return fail("exception", Locale::Text("Exception occurred while handling server response: {0}", *failure));
+    }
     if (!response.ok && !response.HasError())
         return fail("unknown", Locale::Text("Failed to make request, server response not ok but no error was given."));
 

@@ -37,11 +37,13 @@ HttpRequest CreatePostRequest(const QString& url, const T& record)
 }
 
 /// A text from or about a request, fit for a log or a popup: without what the request carried as its session or its
-/// password, and without any value that is labelled as one.
+/// password, without any value that is labelled as one, and with any markup in it shown as text.
 QString Redact(QString text, const HttpRequest& request);
+/// The same, for a log alone: its markup stays as it is.
+QString WithoutSecrets(QString text, const HttpRequest& request);
 /// The reply's body as the log may show it.
 QString LoggedBody(const HttpReply& reply);
-/// The failure of a request that brought nothing to read.
+/// The failure of a request that brought nothing to read, or nothing but an error status.
 QString NoReplyText(const HttpReply& reply);
 
 /// Calls back with a failed record, or logs it if nobody asks.

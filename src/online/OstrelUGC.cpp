@@ -39,20 +39,35 @@ QString FileUrl(const QString& rootURL, const char* type, const QString& authTok
     return Format("{0}/scenarios?type={1}&{2}&id={3}", rootURL, type, authToken, id);
 }
 
+/// The service's own text for an update of a scenario that it does not have, as after a reset or a deleted account.
+constexpr const char* unknownScenario = "The scenario was not found on the server.";
+
+/// The service's verdict on a record, whether it carried the record out or not.
 RoutineOf<ErrorOr<Response>> UploadRecord(HttpRequest request)
 {
     const HttpReply reply = co_await Http::Send(request);
+    if (reply.IsBrokenOff())
+        co_return Error(OstrelServer::NoReplyText(reply));
     if (reply.FailureText())
         co_return Error(Locale::Text("Failed to make request. Error code received: {0}", reply.status));
 
     Log::Debug("Server response (UploadScenario): {0}", LoggedBody(reply));
-    const ErrorOr<Response> parsed = RecordIn<Response>(reply);
-    const Response& response = parsed.GetValue();
-    if (parsed.HasError() || response.ok)
-        co_return parsed;
+    co_return RecordIn<Response>(reply);
+}
+
+bool IsUnknownScenario(const ErrorOr<Response>& verdict)
+{
+    return verdict.HasValue() && !verdict.GetValue().ok && verdict.GetValue().error == unknownScenario;
+}
+
+ErrorOr<Response> Accepted(const ErrorOr<Response>& verdict, const HttpRequest& request)
+{
+    const Response& response = verdict.GetValue();
+    if (verdict.HasError() || response.ok)
+        return verdict;
     if (response.HasError())
-        co_return Error(Locale::Text(OstrelServer::Redact(response.error, request)));
-    co_return Error("Failed to upload scenario data, server did not update any scenarios but no error was given.");
+        return Error(Locale::Text(OstrelServer::Redact(response.error, request)));
+    return Error("Failed to upload scenario data, server did not update any scenarios but no error was given.");
 }
 
 /// The archive is gone again before the first wait, so uploads that run side by side never meet at its path.
@@ -152,10 +167,11 @@ RoutineOf<ErrorOr<QString>> OstrelUGC::AwaitSessionToken() const
     co_return parameter->token;
 }
 
-void OstrelUGC::PublishOrUpdateScenario(const QString& path, const QString& iconPath, const ScenarioServerMeta& meta,
-                                        OnScenarioUpdated onResult, bool onlyMeta)
+RoutineHandle OstrelUGC::PublishOrUpdateScenario(const QString& path, const QString& iconPath,
+                                                 const ScenarioServerMeta& meta, OnScenarioUpdated onResult,
+                                                 bool onlyMeta)
 {
-    StartRoutine(*this, UploadScenario(path, iconPath, meta, std::move(onResult), onlyMeta));
+    return StartRoutine(*this, UploadScenario(path, iconPath, meta, std::move(onResult), onlyMeta));
 }
 
 Routine OstrelUGC::UploadScenario(QString path, QString iconPath, ScenarioServerMeta meta, OnScenarioUpdated onResult,
@@ -168,17 +184,29 @@ Routine OstrelUGC::UploadScenario(QString path, QString iconPath, ScenarioServer
     const QString& authToken = token.GetValue();
 
     ScenarioPostRequestMapper mapper(rootURL + "/scenarios?" + authToken, path);
-    const HttpRequest request = mapper.CreateRequestMetadata(ScenarioRequestMeta(meta));
-    const ErrorOr<Response> record = co_await UploadRecord(request);
+    const ScenarioRequestMeta details(meta);
+    HttpRequest request = mapper.CreateRequestMetadata(details);
+    ErrorOr<Response> verdict = co_await UploadRecord(request);
+    qint64 chosenId = mapper.Id();
+    if (chosenId != 0 && IsUnknownScenario(verdict)) {
+        Log::Info("The service no longer has scenario {0}, so it is published as a new one", chosenId);
+        request = mapper.CreateScenarioRequest(details);
+        verdict = co_await UploadRecord(request);
+        chosenId = 0;
+    }
+    const ErrorOr<Response> record = Accepted(verdict, request);
     if (record.HasError())
         co_return PropagateError(record.GetLocalisedError(), onResult);
     if (onlyMeta)
         co_return Tell(onResult, meta);
 
-    if (!record.GetValue().createdIds.empty())
-        meta.uniqId = record.GetValue().createdIds.front();
-    else if (mapper.Id() != 0)
-        meta.uniqId = mapper.Id();
+    if (const std::vector<qint64>& created = record.GetValue().createdIds; !created.empty() && created.front() != 0)
+        meta.uniqId = created.front();
+    else if (chosenId != 0)
+        meta.uniqId = chosenId;
+    // Data sent without an id would land nowhere, or on a stranger's scenario.
+    if (meta.uniqId == 0)
+        co_return PropagateError(Locale::Text("The service created no scenario, so nothing was uploaded."), onResult);
 
     const Error data = co_await UploadData(FileUrl(rootURL, "data", authToken, meta.uniqId), path);
     if (data.HasError())
@@ -197,9 +225,9 @@ Routine OstrelUGC::UploadScenarioIcon(const QString& iconPath, const ScenarioSer
                        std::move(onResult));
 }
 
-void OstrelUGC::DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID)
+RoutineHandle OstrelUGC::DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID)
 {
-    StartRoutine(*this, DeleteScenarioAsync(publishId, std::move(onResult), kyvexID));
+    return StartRoutine(*this, DeleteScenarioAsync(publishId, std::move(onResult), kyvexID));
 }
 
 std::function<void(Error)> OstrelUGC::HandleOnDelete(const QString& publishId, OnScenarioDeleted onDeleted)

@@ -26,7 +26,8 @@ struct ScenarioQuery
 
 /// The client of the scenario service. The editor's publisher owns the one there is.
 ///
-/// An operation that returns nothing starts at once, and is dropped with its callback if the client is destroyed.
+/// An operation that returns a handle starts at once, and is dropped with its callback if the client is destroyed or
+/// the handle stopped.
 /// One that returns a `Routine` is for the caller to start or await; it holds nothing of the client, which may go
 /// first. Callbacks come on the main thread and may be empty; see `OstrelUser` for receivers that may go away.
 class OstrelUGC : public QObject
@@ -75,21 +76,22 @@ public:
     virtual std::unique_ptr<GetSessionTokenParameter> GetSessionTokenForRequest() const;
 
     /// Uploads the record, the zipped folder and the icon, and answers with the record and its `uniqId`. It updates the
-    /// scenario that the folder's publication record names; writing a new such record is left to the caller.
-    void PublishOrUpdateScenario(const QString& path, const QString& iconPath, const ScenarioServerMeta& meta,
-                                 OnScenarioUpdated onResult, bool onlyMeta = false);
+    /// scenario that the folder's publication record names, or creates a new one if the service no longer has that;
+    /// writing a new such record is left to the caller.
+    RoutineHandle PublishOrUpdateScenario(const QString& path, const QString& iconPath, const ScenarioServerMeta& meta,
+                                          OnScenarioUpdated onResult, bool onlyMeta = false);
     /// Always answers with success: a scenario can do without its icon.
     Routine UploadScenarioIcon(const QString& iconPath, const ScenarioServerMeta& meta, const QString& authToken,
                                OnScenarioUpdated onResult) const;
     /// `kyvexID` tells the service's id from the desktop store's.
-    virtual void DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID);
+    virtual RoutineHandle DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID);
     static std::function<void(Error)> HandleOnDelete(const QString& publishId, OnScenarioDeleted onDeleted);
 
     static QString EscapeUrlParameters(const QString& parameters) { return EscapeUrl(parameters); }
     HttpRequest CreateScenariosQuery(const ScenarioQuery& query) const;
     Routine QueryFilteredScenarios(const ScenarioQuery& query, OnScenarioQueryComplete onComplete) const;
     /// The first 25 of a user's scenarios.
-    void GetUserScenarios(const QString& uid, OnScenarioQueryComplete onComplete);
+    RoutineHandle GetUserScenarios(const QString& uid, OnScenarioQueryComplete onComplete);
     /// The service has no such request, so this never calls back.
     void QueryScenario(const QString& /*publishId*/, const OnScenarioQueryComplete& /*onComplete*/) const {}
 

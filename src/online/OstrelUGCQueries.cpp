@@ -66,9 +66,9 @@ Routine OstrelUGC::QueryFilteredScenarios(const ScenarioQuery& query, OnScenario
     return Query(CreateScenariosQuery(query), std::move(onComplete));
 }
 
-void OstrelUGC::GetUserScenarios(const QString& uid, OnScenarioQueryComplete onComplete)
+RoutineHandle OstrelUGC::GetUserScenarios(const QString& uid, OnScenarioQueryComplete onComplete)
 {
-    StartRoutine(*this, QueryFilteredScenarios({.uid = uid}, std::move(onComplete)));
+    return StartRoutine(*this, QueryFilteredScenarios({.uid = uid}, std::move(onComplete)));
 }
 
 Routine OstrelUGC::PlayUpdateScenario(quint64 uniqueID, const QString& dateUpdated,

@@ -43,53 +43,58 @@ const FieldTable<OstrelUser::ForgotPasswordResponse>& OstrelUser::ForgotPassword
     return fields;
 }
 
-void OstrelUser::Register(const QString& email, const QString& username, const QString& password, OnResult onResult)
+RoutineHandle OstrelUser::Register(const QString& email, const QString& username, const QString& password,
+                                   OnResult onResult)
 {
     const auto request = HttpRequest::PostForm(rootURL + "/register",
                                                {{"email", email}, {"username", username}, {"password", password}});
-    StartRoutine(*this, Ask<LoginOrRegisterResponse>(request, std::move(onResult)));
+    return StartRoutine(*this, Ask<LoginOrRegisterResponse>(request, std::move(onResult)));
 }
 
-void OstrelUser::Login(const QString& email, const QString& password, OnSignIn onResult)
+RoutineHandle OstrelUser::Login(const QString& email, const QString& password, OnSignIn onResult)
 {
     const auto request = HttpRequest::PostForm(rootURL + "/login", {{"email", email}, {"password", password}});
-    StartRoutine(*this, SignIn(request, SignInKind::Login, std::move(onResult)));
+    return StartRoutine(*this, SignIn(request, SignInKind::Login, std::move(onResult)));
 }
 
-void OstrelUser::ExtendSession(OnSignIn onResult)
+RoutineHandle OstrelUser::ExtendSession(OnSignIn onResult)
 {
-    if (!IsLoggedIn())
-        return Tell(onResult, NetworkError(Locale::Text("User session invalid, please login again."), 0));
+    if (!IsLoggedIn()) {
+        Tell(onResult, NetworkError(Locale::Text("User session invalid, please login again."), 0));
+        return {};
+    }
 
     const auto request = HttpRequest::PostForm(rootURL + "/login", {{"token", SessionId()}});
-    StartRoutine(*this, SignIn(request, SignInKind::Renewal, std::move(onResult)));
+    return StartRoutine(*this, SignIn(request, SignInKind::Renewal, std::move(onResult)));
 }
 
-void OstrelUser::ResetPassword(const QString& email, OnResult onResult)
+RoutineHandle OstrelUser::ResetPassword(const QString& email, OnResult onResult)
 {
     const auto request = HttpRequest::Get(rootURL + "/forgot?email=" + EscapeUrl(email));
-    StartRoutine(*this, AskForStatus(request, std::move(onResult)));
+    return StartRoutine(*this, AskForStatus(request, std::move(onResult)));
 }
 
-void OstrelUser::Logout(OnResult onResult)
+RoutineHandle OstrelUser::Logout(OnResult onResult)
 {
-    if (!sessionId)
-        return Tell(onResult, Error::none);
+    if (!sessionId) {
+        Tell(onResult, Error::none);
+        return {};
+    }
 
     const auto request = HttpRequest::PostForm(rootURL + "/logout?sid=" + *sessionId);
-    StartRoutine(*this, SignOut(request, std::move(onResult)));
+    return StartRoutine(*this, SignOut(request, std::move(onResult)));
 }
 
-void OstrelUser::ResendConfirmation(const QString& email, OnResult onResult)
+RoutineHandle OstrelUser::ResendConfirmation(const QString& email, OnResult onResult)
 {
     const auto request = HttpRequest::PostForm(rootURL + "/reconfirm?email=" + EscapeUrl(email));
-    StartRoutine(*this, Ask<Response>(request, std::move(onResult)));
+    return StartRoutine(*this, Ask<Response>(request, std::move(onResult)));
 }
 
-void OstrelUser::DeleteAccount(OnResult callback)
+RoutineHandle OstrelUser::DeleteAccount(OnResult callback)
 {
     const auto request = HttpRequest::PostForm(rootURL + "/erasure/erase?sid=" + SessionId());
-    StartRoutine(*this, Ask<Response>(request, std::move(callback)));
+    return StartRoutine(*this, Ask<Response>(request, std::move(callback)));
 }
 
 void OstrelUser::HandleResult(const Response& response, const OnResult& onResult)

@@ -10,7 +10,8 @@ namespace ostrel::server {
 /// The client of the account service, and the account that is signed in. The editor's controller owns the one there is.
 ///
 /// A request returns at once and calls back once on the main thread; any callback may be empty. Destroying the client
-/// drops its requests and their callbacks. A receiver that may go first awaits a `Reply` or uses `WhileAlive`.
+/// drops its requests and their callbacks, and so does stopping the handle that a request returns. A receiver that may
+/// go first awaits a `Reply` or uses `WhileAlive`.
 class OstrelUser : public QObject
 {
 public:
@@ -44,17 +45,17 @@ public:
     bool IsLoggedIn() const { return !SessionId().isEmpty(); }
 
     /// Does not sign in: the service first mails a link to confirm the address.
-    void Register(const QString& email, const QString& username, const QString& password, OnResult onResult);
-    void Login(const QString& email, const QString& password, OnSignIn onResult);
+    RoutineHandle Register(const QString& email, const QString& username, const QString& password, OnResult onResult);
+    RoutineHandle Login(const QString& email, const QString& password, OnSignIn onResult);
     /// A failure leaves the session as it is.
-    void ExtendSession(OnSignIn onResult);
+    RoutineHandle ExtendSession(OnSignIn onResult);
     /// Succeeds if the service answers with a status of success.
-    void ResetPassword(const QString& email, OnResult onResult);
+    RoutineHandle ResetPassword(const QString& email, OnResult onResult);
     /// Ends the session on this device whatever the service answers.
-    void Logout(OnResult onResult);
-    void ResendConfirmation(const QString& email, OnResult onResult);
+    RoutineHandle Logout(OnResult onResult);
+    RoutineHandle ResendConfirmation(const QString& email, OnResult onResult);
     /// Has a link mailed that deletes the account. It needs the session, so sign out only after its answer.
-    void DeleteAccount(OnResult callback);
+    RoutineHandle DeleteAccount(OnResult callback);
 
     static void HandleResult(const OstrelServer::Response& response, const OnResult& onResult);
 

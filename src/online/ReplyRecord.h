@@ -6,10 +6,13 @@
 
 namespace ostrel::server {
 
-/// The record in a reply of the scenario service, or the HTTP client's own words for why there is none.
+/// The record in a reply of the scenario service, or why there is none: in the user's words where the HTTP client's
+/// would mislead, and in the client's own otherwise.
 template <Record T>
 ErrorOr<T> RecordIn(const HttpReply& reply)
 {
+    if (reply.IsBrokenOff())
+        return Error(OstrelServer::NoReplyText(reply));
     if (const std::optional<QString> failure = reply.FailureText())
         return Error(OstrelServer::Redact(*failure, reply.request));
 

@@ -8,6 +8,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/online/Archives.h"
 #include "support/online/Await.h"
+#include "support/online/ScriptedServer.h"
 
 #include <QBuffer>
 
@@ -108,5 +109,18 @@ inline void MarkPublished(const QString& folder, const QString& serviceId, const
     ASSERT_EQ(PublishItem::SaveLocalItem(folder, {storeId, serviceId, true, PublishItem::Visibility::Private, 5}),
               Error::none);
 }
+
+/// A user who is signed in, with a scenario folder, against a server that answers as the test says.
+struct SignedInClient : testing::Test
+{
+    SignedInClient() { client.RestoreSession("s3ssion"); }
+
+    static constexpr const char* ok = R"({"ok":true})";
+
+    ScriptedServer server;
+    Client client;
+    QString folder = MakeFolder();
+    ConsoleCapture console;
+};
 
 } // namespace ostrel::server

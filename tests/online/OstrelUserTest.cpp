@@ -82,6 +82,7 @@ TEST_F(AccountClient, SignsOutWhateverTheServiceSays)
 TEST_F(AccountClient, NamesEachFailureAndKeepsTheSession)
 {
     client.RestoreSession("s3ssion");
+    const Error closed("Failed to make server request: the connection closed before the reply was complete.");
     const struct
     {
         std::function<void()> arrange;
@@ -97,8 +98,11 @@ TEST_F(AccountClient, NamesEachFailureAndKeepsTheSession)
          200},
         {[&] { server.Answer("<html>"); },
          Error("Exception occurred while handling server response: JSON parse error at byte 1."), 200},
-        {[&] { server.AnswerHalfOf(R"({"ok":true,"sid":"x"}                       )"); }, NoReply(200), 200},
-        {[&] { server.Answer(R"({"ok":true,"sid":"x"})" + QByteArray(5 << 20, ' ')); }, NoReply(200), 200},
+        {[&] { server.Answer("<html><h1>Internal Server Error</h1></html>", 500); }, NoReply(500), 500},
+        {[&] { server.AnswerHalfOf(R"({"ok":true,"sid":"x"}                       )"); }, closed, 200},
+        {[&] { server.HangUp(); }, closed, 0},
+        {[&] { server.Answer(R"({"ok":true,"sid":"x"})" + QByteArray(5 << 20, ' ')); },
+         Error("Failed to make server request: the reply was too large."), 200},
         {[&] { server.BecomeUntrusted(); }, NoReply(0), 0},
         {[&] { server.RefuseConnections(); }, NoReply(0), 0},
     };
@@ -118,7 +122,8 @@ TEST_F(AccountClient, GivesUpOnAServerThatSaysNothing)
 {
     Http::SetStallTimeout(std::chrono::milliseconds(200));
     server.Stall();
-    EXPECT_EQ(client.Login("new@example.org", "secret"), NoReply(0));
+    EXPECT_EQ(client.Login("new@example.org", "secret").GetLocalisedError(),
+              "Failed to make server request: the service did not answer in time.");
 }
 
 TEST_F(AccountClient, JudgesAResetByItsStatusAlone)

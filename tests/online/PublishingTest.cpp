@@ -9,17 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Publishing : testing::Test
-{
-    Publishing() { client.RestoreSession("s3ssion"); }
-
-    static constexpr const char* ok = R"({"ok":true})";
-
-    ScriptedServer server;
-    Client client;
-    QString folder = MakeFolder();
-    ConsoleCapture console;
-};
+using Publishing = SignedInClient;
 
 TEST_F(Publishing, CreatesTheRecordThenUploadsDataAndIcon)
 {
@@ -95,7 +85,8 @@ TEST_F(Publishing, NamesEachFailureAndLeavesTheFolderAlone)
         {[&] { server.Answer(""); }, "Exception when retrieving server response: JSON parse error at byte 1."},
         {[&] { server.Answer("[]"); },
          "Exception when retrieving server response: JSON must represent an object type."},
-        {[&] { server.AnswerHalfOf(ok); }, "Failed to make request. Error code received: 200"},
+        {[&] { server.AnswerHalfOf(ok); },
+         "Failed to make server request: the connection closed before the reply was complete."},
         {[&] { server.Answer("{}"); },
          "Failed to upload scenario data, server did not update any scenarios but no error was given."},
         {[&] { server.Answer(R"({"error":"Not for s3ssion"})"); }, "Not for ***"},

@@ -18,11 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A server that sends a byte now and then never stalls.
-constexpr auto longestTransfer = 15min;
 constexpr int maxRedirects = 5;
 
 std::chrono::milliseconds stallTimeout = 30s;
+// A server that sends a byte now and then never stalls, and a user waits for it.
+std::chrono::milliseconds deadline = 60s;
 std::optional<QString> chosenCaFile;
 
 /// None if the file holds no certificate.
@@ -77,31 +77,77 @@ RoutineOf<Network*> OpenNetwork()
     co_return &networks.at(caFile);
 }
 
-QNetworkReply* Start(Network& network, const HttpRequest& request)
+/// A body that is sent once. When a connection closes before the reply begins, Qt sends the request again on a new one,
+/// unless it can rewind the body: a request that creates or uploads something must not happen twice. A redirect that
+/// was allowed does rewind it, since it asks for the request to be made again.
+class OnceOnly : public QIODevice
+{
+public:
+    explicit OnceOnly(QByteArray bytes) : bytes(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    /// After a reply that asks for the same request to be made elsewhere.
+    void AllowRewind() { mayRewind = true; }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return bytes.size() - position + QIODevice::bytesAvailable(); }
+    bool reset() override
+    {
+        if (!mayRewind)
+            return false;
+        position = 0;
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, bytes.size() - position);
+        std::memcpy(data, bytes.constData() + position, count);
+        position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 position = 0;
+    bool mayRewind = false;
+};
+
+/// `body` is the request's body, if it has one.
+QNetworkReply* Start(Network& network, const HttpRequest& request, OnceOnly* body)
 {
     QNetworkRequest wire{QUrl(request.url)};
     wire.setSslConfiguration(network.trust);
     wire.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     wire.setMaximumRedirectsAllowed(maxRedirects);
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.headers.asKeyValueRange())
         wire.setRawHeader(name, value);
 
-    if (request.method == "POST")
-        return network.manager.post(wire, request.body);
-    return request.method == "DELETE" ? network.manager.deleteResource(wire) : network.manager.get(wire);
+    if (!body)
+        return request.method == "DELETE" ? network.manager.deleteResource(wire) : network.manager.get(wire);
+    wire.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    wire.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = network.manager.post(wire, body);
+    body->setParent(reply);
+    return reply;
 }
 
 /// A request under way. Destroying it aborts the request.
 class Transfer
 {
 public:
-    Transfer(Network& network, const HttpRequest& request) : request(request), reply(Start(network, request))
+    Transfer(Network& network, const HttpRequest& request)
+        : request(request), body(request.method == "POST" ? new OnceOnly(request.body) : nullptr),
+          reply(Start(network, request, body))
     {
         QObject::connect(reply, &QNetworkReply::readyRead, &context, [this] { Receive(); });
-        QTimer::singleShot(longestTransfer, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::redirected, &context, [this](const QUrl& target) { Judge(target); });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &context, [this] { NoteStatus(); });
+        QTimer::singleShot(deadline, &context, [this] { BreakOff(HttpBreakdown::NoAnswerInTime, "Request timeout"); });
     }
 
     ~Transfer()
@@ -121,7 +167,32 @@ public:
     }
 
 private:
-    bool IsTooLarge() const { return body.size() > request.maxReplyBytes; }
+    bool IsTooLarge() const { return received.size() > request.maxReplyBytes; }
+
+    /// The request may carry a password or a session, which is meant for the host that was asked and no other.
+    void Judge(const QUrl& target)
+    {
+        const QUrl asked(request.url);
+        if (target.scheme() != "https")
+            return BreakOff(HttpBreakdown::Other, "Refused a redirect to an address that is not HTTPS");
+        if (target.host() != asked.host() || target.port(443) != asked.port(443))
+            return BreakOff(HttpBreakdown::Other, "Refused a redirect to another host");
+        emit reply->redirectAllowed();
+    }
+
+    void NoteStatus()
+    {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (body && (status == 307 || status == 308))
+            body->AllowRewind();
+    }
+
+    void BreakOff(HttpBreakdown why, const QString& text)
+    {
+        if (!breakOff)
+            breakOff = {why, text};
+        reply->abort();
+    }
 
     void Receive()
     {
@@ -131,26 +202,33 @@ private:
             const QByteArray piece = reply->read(pieceBytes);
             if (piece.isEmpty())
                 return;
-            body += piece;
+            received += piece;
         }
-        reply->abort();
+        if (IsTooLarge())
+            BreakOff(HttpBreakdown::TooLarge, "The reply is too large");
+        else
+            reply->abort();
     }
 
-    std::optional<QString> TransportFailure(qint64 status) const
+    std::optional<std::pair<HttpBreakdown, QString>> TransportFailure(qint64 status) const
     {
-        if (IsTooLarge())
-            return "The reply is too large";
+        if (breakOff)
+            return breakOff;
         switch (reply->error()) {
         case QNetworkReply::NoError: return std::nullopt;
-        case QNetworkReply::OperationCanceledError: return "Request timeout";
-        case QNetworkReply::InsecureRedirectError: return "Refused a redirect to an address that is not HTTPS";
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::TimeoutError: return {{HttpBreakdown::NoAnswerInTime, "Request timeout"}};
         default: break;
         }
         // Qt counts an error status as an error too, and quotes the address in its text.
         const bool isOfConnection = reply->error() < QNetworkReply::ProxyConnectionRefusedError;
         if (status >= 400 && !isOfConnection)
             return std::nullopt;
-        return reply->errorString().remove(reply->url().toString());
+        // Qt fails to send the body again when the connection closed before any reply.
+        if (reply->error() == QNetworkReply::RemoteHostClosedError ||
+            reply->error() == QNetworkReply::ContentReSendError)
+            return {{HttpBreakdown::ConnectionClosed, "Connection closed"}};
+        return {{HttpBreakdown::Other, reply->errorString().remove(reply->url().toString())}};
     }
 
     HttpReply Result()
@@ -159,21 +237,28 @@ private:
         HttpReply result{.request = request};
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
         result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.transportFailure = TransportFailure(result.status);
-        if (!result.transportFailure)
-            result.body = body;
+        if (const auto failure = TransportFailure(result.status)) {
+            result.breakdown = failure->first;
+            result.transportFailure = failure->second;
+        } else {
+            result.body = received;
+        }
         return result;
     }
 
     HttpRequest request;
+    /// Owned by the reply.
+    QPointer<OnceOnly> body;
     QPointer<QNetworkReply> reply;
-    QByteArray body;
+    QByteArray received;
+    /// Why this side ended the request, if it did.
+    std::optional<std::pair<HttpBreakdown, QString>> breakOff;
     QObject context;
 };
 
 HttpReply NotSent(const HttpRequest& request, const QString& reason)
 {
-    return {.request = request, .transportFailure = reason};
+    return {.request = request, .transportFailure = reason, .breakdown = HttpBreakdown::Other};
 }
 
 } // namespace
@@ -199,6 +284,11 @@ void SetCaFile(const QString& pemPath)
 void SetStallTimeout(std::chrono::milliseconds timeout)
 {
     stallTimeout = timeout;
+}
+
+void SetDeadline(std::chrono::milliseconds longest)
+{
+    deadline = longest;
 }
 
 } // namespace ostrel::Http

@@ -36,11 +36,16 @@ struct HttpRequest
     qsizetype maxReplyBytes = 4 << 20;
 };
 
+/// Why no whole reply arrived, as far as a user can tell the cases apart.
+enum class HttpBreakdown { None, TooLarge, NoAnswerInTime, ConnectionClosed, Other };
+
 /// A request that has ended, one way or another.
 struct HttpReply
 {
     /// Why the request failed, an error status included. It never quotes the address.
     std::optional<QString> FailureText() const;
+    /// Whether the reply was too large, too slow or cut off.
+    bool IsBrokenOff() const { return breakdown != HttpBreakdown::None && breakdown != HttpBreakdown::Other; }
 
     HttpRequest request;
     /// 0 if no reply began.
@@ -50,6 +55,7 @@ struct HttpReply
     QByteArray body;
     /// Why no whole reply arrived.
     std::optional<QString> transportFailure;
+    HttpBreakdown breakdown = HttpBreakdown::None;
 };
 
 } // namespace ostrel

@@ -1,5 +1,7 @@
 #include "ui/toolkit/Markup.h"
 
+#include "platform/text/PlainText.h"
+
 #include <QRegularExpression>
 
 #include <vector>
@@ -69,7 +71,9 @@ MarkedText ParseMarkup(const QString& text)
 
     MarkedText marked;
     OpenTags open;
-    const auto append = [&](QStringView piece) {
+    const QString escaped = QString('<') + markupEscape;
+    const auto append = [&](QStringView view) {
+        const QString piece = view.toString().replace(escaped, "<");
         if (const QTextCharFormat format = open.Format(); !piece.isEmpty() && format.propertyCount() > 0)
             marked.formats.append({static_cast<int>(marked.plain.size()), static_cast<int>(piece.size()), format});
         marked.plain += piece;

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace ostrel {
 namespace {
@@ -12,9 +13,10 @@ namespace {
 QSslConfiguration MakeIdentity(const QString& certificate, const QString& key)
 {
     QProcess openssl;
-    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 "
-                                                    "-subj /CN=scripted -addext subjectAltName=IP:127.0.0.1")
-                                 << "-out" << certificate << "-keyout" << key);
+    openssl.start("openssl",
+                  QProcess::splitCommand(u"req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 "
+                                         "-subj /CN=scripted -addext subjectAltName=IP:127.0.0.1,DNS:localhost")
+                      << "-out" << certificate << "-keyout" << key);
     if (!openssl.waitForFinished() || openssl.exitCode() != 0)
         qFatal("Could not make a certificate.");
 
@@ -73,22 +75,32 @@ QStringList ScriptedServer::RequestLines() const
 
 void ScriptedServer::Answer(const QByteArray& body, int status)
 {
-    script.push_back(Head(status, body.size()) + body);
+    script.push_back({.bytes = Head(status, body.size()) + body});
 }
 
 void ScriptedServer::AnswerHalfOf(const QByteArray& body)
 {
-    script.push_back(Head(200, body.size()) + body.first(body.size() / 2));
+    script.push_back({.bytes = Head(200, body.size()) + body.first(body.size() / 2)});
 }
 
-void ScriptedServer::Redirect(const QString& location)
+void ScriptedServer::Redirect(const QString& location, int status)
 {
-    script.push_back(Head(302, 0, "Location: " + location.toUtf8() + "\r\n"));
+    script.push_back({.bytes = Head(status, 0, "Location: " + location.toUtf8() + "\r\n")});
 }
 
 void ScriptedServer::Stall()
 {
-    script.emplace_back();
+    script.push_back({.kind = Reply::Kind::Stall});
+}
+
+void ScriptedServer::HangUp()
+{
+    script.push_back({.kind = Reply::Kind::HangUp});
+}
+
+void ScriptedServer::Trickle(const QByteArray& body)
+{
+    script.push_back({.kind = Reply::Kind::Trickle, .bytes = Head(200, body.size()) + body});
 }
 
 void ScriptedServer::BecomeUntrusted()
@@ -114,12 +126,26 @@ void ScriptedServer::Receive(QTcpSocket& socket)
 
     if (script.empty())
         Answer({}, 404);
-    const QByteArray reply = std::move(script.front());
+    const Reply reply = std::move(script.front());
     script.pop_front();
-    if (reply.isEmpty())
-        return;
-    socket.write(reply);
-    socket.disconnectFromHost();
+    switch (reply.kind) {
+    case Reply::Kind::Stall: return;
+    case Reply::Kind::HangUp: return socket.disconnectFromHost();
+    case Reply::Kind::Whole: socket.write(reply.bytes); return socket.disconnectFromHost();
+    case Reply::Kind::Trickle: break;
+    }
+
+    constexpr auto interval = std::chrono::milliseconds(20);
+    auto* drip = new QTimer(&socket);
+    QObject::connect(drip, &QTimer::timeout, &socket, [&socket, drip, rest = reply.bytes]() mutable {
+        socket.write(rest.first(1));
+        rest.remove(0, 1);
+        if (rest.isEmpty()) {
+            drip->stop();
+            socket.disconnectFromHost();
+        }
+    });
+    drip->start(interval);
 }
 
 } // namespace ostrel

@@ -32,9 +32,13 @@ public:
     void Answer(const QByteArray& body, int status = 200);
     /// Promises the whole body, sends half of it and hangs up.
     void AnswerHalfOf(const QByteArray& body);
-    void Redirect(const QString& location);
+    void Redirect(const QString& location, int status = 302);
     /// Takes the request and says nothing. `Http::SetStallTimeout` shortens the wait.
     void Stall();
+    /// Takes the request and closes the connection without a word.
+    void HangUp();
+    /// Sends the reply one byte at a time, a byte every few milliseconds, so that it never stalls.
+    void Trickle(const QByteArray& body);
 
     /// From now on a connection is refused.
     void RefuseConnections() { server.close(); }
@@ -48,8 +52,15 @@ private:
     QTemporaryDir folder;
     QSslServer server;
     QString url;
-    /// An empty reply stands for a stall.
-    std::deque<QByteArray> script;
+    struct Reply
+    {
+        enum class Kind { Whole, Stall, HangUp, Trickle };
+
+        Kind kind = Kind::Whole;
+        QByteArray bytes;
+    };
+
+    std::deque<Reply> script;
     QList<Request> requests;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/localisation/Locale.h"
 #include "foundation/services/FoundationServices.h"
+#include "platform/text/PlainText.h"
 #include "support/ui/Screen.h"
 #include "ui/toolkit/Buttons.h"
 #include "ui/toolkit/Layouts.h"
@@ -23,6 +24,15 @@ TEST(Markup, KnowsThreeTagsAndTakesAllElseAsText)
     };
     for (const auto& [marked, plain] : cases)
         EXPECT_EQ(ParseMarkup(marked).plain, plain);
+}
+
+TEST(Markup, ShowsEscapedTextAsItStands)
+{
+    for (const QString outside : {"<b>bold</b>", "<color=#0000>hidden</color><i>", "<<b>x", "a < b", "<\u2060b>"}) {
+        const MarkedText shown = ParseMarkup("<b>Error:</b> " + EscapeMarkup(EscapeMarkup(outside)));
+        EXPECT_EQ(shown.plain, "Error: " + QString(outside).remove(markupEscape)) << outside.toStdString();
+        EXPECT_EQ(shown.formats.size(), 1) << outside.toStdString();
+    }
 }
 
 TEST(Markup, NestsFormats)
