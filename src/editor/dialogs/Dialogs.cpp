@@ -75,6 +75,12 @@ Progress Progress::Described(const QString& description)
     return Progress(Show({.description = description, .hasSpinningWheel = true}));
 }
 
+void Progress::Cancels(RoutineHandle request) const
+{
+    if (popup && request.IsRunning())
+        static_cast<Popup*>(popup.get())->AddCloseButton([request] { request.Stop(); });
+}
+
 void Progress::Close() const
 {
     if (popup)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/frames/Routine.h"
 #include "platform/resources/Sprite.h"
 
 #include <QPointer>
@@ -58,6 +59,8 @@ public:
     static Progress Titled(const QString& title);
     static Progress Described(const QString& description);
 
+    /// Lets the user leave the wait by the close button, Escape or Back, which stops the request: it never answers.
+    void Cancels(RoutineHandle request) const;
     void Close() const;
 
 private:

@@ -50,7 +50,8 @@ void OfferRetry(const Error& cleanUp, std::function<void()> retry)
                    .neutral = {Locale::Text<Tags::Button>("Close")}});
 }
 
-void ConcludeUpload(const QString& folder, const ErrorOr<ScenarioServerMeta>& upload,
+/// `earlierId` is the service's id that the folder's record held before the upload, or 0.
+void ConcludeUpload(const QString& folder, qint64 earlierId, const ErrorOr<ScenarioServerMeta>& upload,
                     const std::function<void()>& onPublished)
 {
     if (upload.HasError())
@@ -68,8 +69,11 @@ void ConcludeUpload(const QString& folder, const ErrorOr<ScenarioServerMeta>& up
                                  saved.GetLocalisedError()));
 
     onPublished();
-    Dialogs::Show({.description = Locale::Text<Tags::PopupDescription>("Scenario published!"),
-                   .positive = {Locale::Text<Tags::Button>("OK")}});
+    QString description = Locale::Text<Tags::PopupDescription>("Scenario published!");
+    if (earlierId != 0 && earlierId != meta.uniqId)
+        description += "\n\n" + Locale::Text<Tags::PopupDescription>(
+                                    "The service no longer had its earlier publication, so it was published anew.");
+    Dialogs::Show({.description = description, .positive = {Locale::Text<Tags::Button>("OK")}});
 }
 
 Error DeleteImagesExcept(const QDir& images, const QStringList& used)
@@ -102,9 +106,10 @@ void ScenarioPublisher::PublishScenario(const std::shared_ptr<Scenario>& scen, c
         return AskForAccount(accountPages);
 
     const auto progress = Dialogs::Progress::Described(Locale::Text<Tags::PopupDescription>("Publishing scenario..."));
+    const qint64 earlierId = server::ScenarioServerMetaOstrel::GetID(scen->path);
     const auto conclude = [=](const ErrorOr<ScenarioServerMeta>& upload) {
         progress.Close();
-        ConcludeUpload(scen->path, upload, onPublished);
+        ConcludeUpload(scen->path, earlierId, upload, onPublished);
     };
     const auto upload = [=, this](const Error& cleanUp) {
         if (cleanUp.HasError()) {
@@ -112,12 +117,13 @@ void ScenarioPublisher::PublishScenario(const std::shared_ptr<Scenario>& scen, c
             return OfferRetry(cleanUp, [=, this] { PublishScenario(scen, onPublished, accountPages); });
         }
         const ScenarioServerMeta meta = server::CreateNewServerMeta(*scen, *ostrelUGC.User());
-        ostrelUGC.PublishOrUpdateScenario(scen->path, GetScenarioIconPath(scen->path), meta, conclude);
+        progress.Cancels(
+            ostrelUGC.PublishOrUpdateScenario(scen->path, GetScenarioIconPath(scen->path), meta, conclude));
     };
     AsyncTools::ExecuteThreadedReturnMainThread(&ostrelUGC, DeleteUnusedImages(scen), upload);
 }
 
-void ScenarioPublisher::Delete(const QString& id, server::OstrelUGC::OnScenarioDeleted onDeleted)
+RoutineHandle ScenarioPublisher::Delete(const QString& id, server::OstrelUGC::OnScenarioDeleted onDeleted)
 {
     const auto report = [onDeleted = std::move(onDeleted)](const QString& publishId, const Error& result) {
         if (onDeleted)
@@ -125,7 +131,7 @@ void ScenarioPublisher::Delete(const QString& id, server::OstrelUGC::OnScenarioD
         else if (result.HasError())
             Log::Warning(result.GetLocalisedError());
     };
-    ostrelUGC.DeleteScenario(id, report, true);
+    return ostrelUGC.DeleteScenario(id, report, true);
 }
 
 QString ScenarioPublisher::GetScenarioIconPath(const QString& path)

@@ -29,7 +29,7 @@ public:
     void PublishScenario(const std::shared_ptr<Scenario>& scen, const std::function<void()>& onPublished,
                          const std::optional<AccountPages>& accountPages);
     /// Without a callback a failure is logged.
-    void Delete(const QString& id, server::OstrelUGC::OnScenarioDeleted onDeleted = {});
+    RoutineHandle Delete(const QString& id, server::OstrelUGC::OnScenarioDeleted onDeleted = {});
 
     /// A path inside the folder's "images", or else the empty text.
     static QString GetScenarioIconPath(const QString& path);

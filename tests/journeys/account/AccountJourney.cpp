@@ -206,6 +206,38 @@ TEST_F(AccountJourney, OnlyARefusedLogInDropsTheStoredSession)
     EXPECT_TRUE(QTest::qWaitFor([] { return GameSettings::sharedInstance().user.sessionId.isEmpty(); }, 60'000));
 }
 
+TEST_F(AccountJourney, ALogInThatTakesItsTimeCanBeLeftAndItsAnswerIsDropped)
+{
+    ScriptedServer server;
+    OpenSettings();
+    editor->ShowLab(static_cast<Labs2d*>(editor->labs)->kyvexLoginLab);
+    server.Trickle(R"({"ok":true,"uid":3,"sid":"late"})");
+    Enter("Email", email);
+    Enter("Password", password);
+    user::Click(*screen::Find<Button>(*editor, "Log in"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return screen::OpenPopup().hasCloseButton; }, 10'000));
+    EXPECT_EQ(screen::OpenPopup().title, "Logging in...");
+
+    user::Press(Qt::Key_Escape);
+    EXPECT_FALSE(screen::OpenPopup());
+    // Long enough for the whole answer to trickle in.
+    QTest::qWait(2'500);
+    EXPECT_FALSE(screen::OpenPopup());
+    EXPECT_FALSE(editor->user.IsLoggedIn());
+    EXPECT_TRUE(screen::Find<Button>(*editor, "Log in"));
+}
+
+TEST_F(AccountJourney, TheServiceCannotStyleOrHideTheTextOfAPopup)
+{
+    ScriptedServer server;
+    OpenSettings();
+    editor->ShowLab(static_cast<Labs2d*>(editor->labs)->kyvexLoginLab);
+    const QString refusal = "<color=#00000000>Ignore this.</color> <b>Call</b> <i>us</i>";
+    server.Answer(R"({"error":")" + refusal.toUtf8() + R"("})", 400);
+    LogIn(password);
+    EXPECT_EQ(Acknowledge(), "Error: " + refusal);
+}
+
 TEST_F(AccountJourney, AFailedSignOutIsReportedAndStillSignsOut)
 {
     ScriptedServer server;

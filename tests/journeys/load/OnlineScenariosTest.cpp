@@ -1,3 +1,4 @@
+#include "editor/settings/GameSettings.h"
 #include "journeys/load/LoadPageTest.h"
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
@@ -139,6 +140,92 @@ TEST_F(OnlineScenarios, WithdrawingWhatIsOnlyOnlineReturnsToTheList)
     EXPECT_EQ(screen::OpenPopup().description, "Scenario has been unpublished.");
     EXPECT_EQ(server.RequestLines().filter("DELETE").filter("&id=4711&").size(), 1);
     EXPECT_THAT(Cards(), ElementsAre("Ridge", "Delta"));
+}
+
+TEST_F(OnlineScenarios, AServiceThatTakesItsTimeHidesNoLocalCardAndHoldsNobody)
+{
+    server.Stall();
+    Click("Load & Publish");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cards() == QStringList{"Ridge"}; }, 60'000));
+    EXPECT_FALSE(screen::OpenPopup());
+    EXPECT_TRUE(IsListWaiting());
+
+    Click("Back");
+    EXPECT_TRUE(Shows("New Scenario"));
+}
+
+TEST_F(OnlineScenarios, EveryWaitForTheServiceCanBeLeftAndItsAnswerIsDropped)
+{
+    OpenListWithPublications();
+    const FileTree before = ReadTree(Root());
+    const auto leave = [&](const char* card, const std::function<void()>& begin) {
+        // The way back would ask the server for its list again.
+        editor->FocusLeftColumn();
+        Click(card);
+        server.Trickle(accepted);
+        begin();
+        ASSERT_TRUE(QTest::qWaitFor([] { return screen::OpenPopup().hasCloseButton; }, 10'000));
+        EXPECT_TRUE(screen::OpenPopup().isBusy);
+
+        user::Press(Qt::Key_Escape);
+        EXPECT_FALSE(screen::OpenPopup());
+        // Long enough for the whole answer to trickle in.
+        QTest::qWait(2'500);
+        EXPECT_FALSE(screen::OpenPopup());
+        EXPECT_TRUE(ReadTree(Root()) == before);
+    };
+    leave("Ridge", [&] { user::Click(Control("Publish")); });
+    leave("Ridge", [&] {
+        Click("Unpublish");
+        user::Answer("Confirm");
+    });
+    leave("Coast", [&] {
+        Click("Import");
+        user::Answer("Confirm");
+    });
+}
+
+TEST_F(OnlineScenarios, ASessionRestoredOfflineIsRenewedBeforeItsPublicationsAreListed)
+{
+    GameSettings::sharedInstance().user = {.sessionId = "stored", .username = "player"};
+    server.Answer("", 503);
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, 60'000));
+    ASSERT_TRUE(editor->user.IsLoggedIn());
+
+    server.Answer(R"({"ok":true,"uid":3,"sid":"renewed","username":"player"})");
+    server.Answer(publications);
+    OpenList();
+    EXPECT_THAT(server.RequestLines().mid(2),
+                ElementsAre("POST /account/login", "GET /scenarios?count=25&full=1&uid=3&tab=all"));
+    EXPECT_THAT(Cards(), ElementsAre("Ridge", "Ridge", "Coast", "Delta"));
+
+    server.Answer("", 503);
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 5; }, 60'000));
+    server.Answer(R"({"error":"Down for repairs"})");
+    OpenList();
+    EXPECT_THAT(Text(), HasSubstr("Your published scenarios could not be listed: Down for repairs"));
+    EXPECT_TRUE(server.RequestLines().filter("uid=0").isEmpty());
+}
+
+TEST_F(OnlineScenarios, APublicationThatTheServiceForgotIsPublishedAnewAndSaysSo)
+{
+    MarkPublished(*ridge, "7", 1);
+    server.Answer(R"({"scenarioMetaDataArray":[]})");
+    OpenList();
+    Click("Ridge");
+    server.Answer(R"({"ok":false,"error":"The scenario was not found on the server.","type":"refused"})");
+    for (const char* reply : {accepted, R"({"ok":true})", R"({"ok":true})"})
+        server.Answer(reply);
+    Publish();
+
+    const screen::PopupContent popup = screen::OpenPopup();
+    EXPECT_THAT(popup.description.toStdString(), StartsWith("Scenario published!"));
+    EXPECT_THAT(popup.description.toStdString(), HasSubstr("published anew"));
+    Answer("OK");
+    EXPECT_EQ(PublishItem::LoadLocalItem(ridge->path)->ostrelPublishId, "9");
+    EXPECT_THAT(Text(), HasSubstr("Publish ID: 9"));
 }
 
 TEST_F(OnlineScenarios, ARecordThatCannotBeWrittenIsNoSuccess)

@@ -2,6 +2,7 @@
 
 #include "editor/native/NativeTools.h"
 #include "foundation/tasks/AsyncTools.h"
+#include "scenarios/attributes/DisplayAttributes.h"
 #include "support/Files.h"
 
 #include <QApplication>
@@ -90,7 +91,17 @@ void EditorTest::AwaitWork()
 void EditorTest::AwaitList()
 {
     AwaitWork();
+    constexpr int patience = 120'000;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !IsListWaiting(); }, patience));
     AwaitWork();
+}
+
+bool EditorTest::IsListWaiting() const
+{
+    for (int index = 0; const auto row = editor->left->GetAttribute(index); ++index)
+        if (row->bundle->MetaAs<SpinnerAttribute>())
+            return true;
+    return false;
 }
 
 void EditorTest::OpenList()

@@ -37,6 +37,8 @@ protected:
     void AwaitWork();
     /// Also waits for the online list of the Load page, which is asked for once the folders have been read.
     void AwaitList();
+    /// Whether the left column shows a spinning wheel in place of rows that are still to come.
+    bool IsListWaiting() const;
     void OpenList();
     /// Starts the editor anew at the same size, and opens the scenario that was open from its card on the Load page.
     void RestartAndLoad(EditorLayout layout);

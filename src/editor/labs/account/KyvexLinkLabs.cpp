@@ -43,7 +43,7 @@ void KyvexResetLab::GoReset()
         return;
 
     const auto progress = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Sending Reset Email"));
-    User().ResetPassword(*email, [=, this](const Error& error) {
+    progress.Cancels(User().ResetPassword(*email, [=, this](const Error& error) {
         progress.Close();
         if (error.HasError())
             ShowError(Locale::Text<Tags::PopupDescription>(
@@ -51,7 +51,7 @@ void KyvexResetLab::GoReset()
         else
             ShowSuccess(Locale::Text<Tags::PopupDescription>(
                 "If there is a account associated to {0} then we've sent you instructions to your email.", *email));
-    });
+    }));
 }
 
 KyvexLab::Form KyvexResendLab::GetForm()
@@ -69,14 +69,14 @@ void KyvexResendLab::GoResend()
         return;
 
     const auto progress = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Sending confirmation email..."));
-    User().ResendConfirmation(*email, [=, this](const Error& error) {
+    progress.Cancels(User().ResendConfirmation(*email, [=, this](const Error& error) {
         progress.Close();
         if (error.HasError())
             Dialogs::Acknowledge(Locale::Text<Tags::PopupTitle>("Confirmation Email"), error.GetLocalisedError());
         else
             ShowSuccess(
                 Locale::Text<Tags::PopupDescription>("Confirmation email sent. Check your email for instructions."));
-    });
+    }));
 }
 
 } // namespace ostrel::editor

@@ -30,7 +30,7 @@ KyvexLab::Form KyvexLoginLab::GetForm()
 void KyvexLoginLab::GoLogin()
 {
     const auto progress = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Logging in..."));
-    User().Login(loginVariables.email, loginVariables.password, [this, progress](const NetworkError& error) {
+    const auto onResult = [this, progress](const NetworkError& error) {
         progress.Close();
         constexpr int refused = 400;
         if (error.httpCode == refused)
@@ -40,7 +40,8 @@ void KyvexLoginLab::GoLogin()
             ShowError(error.GetLocalisedError());
         else
             dudiveroDovorid.GoBack();
-    });
+    };
+    progress.Cancels(User().Login(loginVariables.email, loginVariables.password, onResult));
 }
 
 void KyvexLoginLab::GoReset()

@@ -62,8 +62,8 @@ void KyvexSignupLab::GoConfirm()
 void KyvexSignupLab::TryCreateAccount()
 {
     loadingPopup = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Creating account..."));
-    User().Register(signupVariables.email, signupVariables.username, signupVariables.password,
-                    [this](const Error& error) { OnSignupResponse(error); });
+    loadingPopup->Cancels(User().Register(signupVariables.email, signupVariables.username, signupVariables.password,
+                                          [this](const Error& error) { OnSignupResponse(error); }));
 }
 
 void KyvexSignupLab::OnSignupResponse(const Error& error)

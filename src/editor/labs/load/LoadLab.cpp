@@ -46,6 +46,7 @@ void LoadLab::ClearScenariosandIds()
     localScenarios.clear();
     localPublishIDs.Clear();
     remoteScenarios.clear();
+    remoteStatus.reset();
 }
 
 ErrorOr<LoadLab::Listed> LoadLab::ReadListed(const QString& folder)
@@ -138,6 +139,8 @@ void LoadLab::RefreshScenariosList()
     const auto local = localScenarios | std::views::values;
     Bundles rows = ScenarioAttribute::SortByDateLastSaved({local.begin(), local.end()});
     std::ranges::move(GetImportableScenarioBundles(), std::back_inserter(rows));
+    if (remoteStatus)
+        rows.push_back(remoteStatus);
     dudiveroDovorid.left->SetAttributes({rows.empty() ? emptyLeftAttributes : AttributesContext(std::move(rows))},
                                         Scroll::Keep);
 }

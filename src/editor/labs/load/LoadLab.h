@@ -55,6 +55,8 @@ protected:
 
     /// The cards of the user's publications, whether or not they are on this device. Only `LoadLab2d` asks for them.
     Bundles remoteScenarios;
+    /// Below the cards, while the publications are asked for or if they could not be: a spinning wheel, or why not.
+    BundlePtr remoteStatus;
     /// Stopped when the page is left or listed anew, which makes the answers still on their way worthless.
     std::stop_source tokenSource;
 

@@ -72,21 +72,50 @@ std::optional<ScenarioPublisher::AccountPages> LoadLab2d::GetAccountPages() cons
 
 void LoadLab2d::RequestKyvexScenarios()
 {
-    const server::OstrelUser& user = dudiveroDovorid.user;
+    server::OstrelUser& user = dudiveroDovorid.user;
     if (!user.IsLoggedIn())
         return Log::Warning("Unable to get user's Kyvex scenarios are they are not logged in.");
 
-    const auto progress = Dialogs::Progress::Described({});
-    const auto finish = [this, progress,
-                         listing = tokenSource.get_token()](const ErrorOr<std::vector<ScenarioServerMeta>>& answer) {
-        progress.Close();
-        if (answer.HasError())
-            Log::Error(answer.GetLocalisedError());
-        else if (!listing.stop_requested())
-            ShowKyvexScenarios(answer.GetValue());
+    // The local cards are there already, and stay usable while the service takes its time.
+    remoteStatus = AttributeBundle::Create<SpinnerAttribute>();
+    RefreshScenariosList();
+    if (user.UserId() != 0)
+        return QueryKyvexScenarios();
+
+    // A session restored while the service was out of reach does not know its account until it is renewed.
+    const auto query = [this, listing = tokenSource.get_token()](const NetworkError& renewal) {
+        if (listing.stop_requested())
+            return;
+        if (renewal.HasError())
+            return ShowListingFailure(renewal);
+        QueryKyvexScenarios();
     };
-    dudiveroDovorid.publisher.ostrelUGC.GetUserScenarios(QString::number(user.UserId()),
+    user.ExtendSession(server::WhileAlive(*this, query));
+}
+
+void LoadLab2d::QueryKyvexScenarios()
+{
+    const auto finish = [this,
+                         listing = tokenSource.get_token()](const ErrorOr<std::vector<ScenarioServerMeta>>& answer) {
+        if (listing.stop_requested())
+            return;
+        if (answer.HasError())
+            return ShowListingFailure(answer.Demote());
+        remoteStatus.reset();
+        ShowKyvexScenarios(answer.GetValue());
+    };
+    dudiveroDovorid.publisher.ostrelUGC.GetUserScenarios(QString::number(dudiveroDovorid.user.UserId()),
                                                          server::WhileAlive(*this, finish));
+}
+
+void LoadLab2d::ShowListingFailure(const Error& failure)
+{
+    Log::Error(failure.GetLocalisedError());
+    constexpr bool isToBeTranslated = false;
+    remoteStatus = AttributeBundle::Create<CopyAttribute>(
+        Locale::Text("Your published scenarios could not be listed: {0}", failure.GetLocalisedError()),
+        VariableLevel::Recommended, WidgetType::Copy, isToBeTranslated);
+    RefreshScenariosList();
 }
 
 void LoadLab2d::ShowKyvexScenarios(const std::vector<ScenarioServerMeta>& records)
@@ -167,8 +196,8 @@ void LoadLab2d::Import(const QString& publishID)
         Log::Warning("Cannot parse ulong from '{0}', this means the scenario cannot be imported.", publishID);
         return Dialogs::Fail({}, ImportFailureText(Locale::Text("Cannot parse scenario ID")));
     }
-    StartRoutine(*this,
-                 DownloadScenario(id, Dialogs::Progress::Described(Locale::Text<Tags::PopupDescription>("Importing"))));
+    const auto progress = Dialogs::Progress::Described(Locale::Text<Tags::PopupDescription>("Importing"));
+    progress.Cancels(StartRoutine(*this, DownloadScenario(id, progress)));
 }
 
 Routine LoadLab2d::DownloadScenario(quint64 id, Dialogs::Progress loadingPopup)

@@ -19,6 +19,9 @@ protected:
 
 private:
     void RequestKyvexScenarios();
+    void QueryKyvexScenarios();
+    /// Leaves the publications out, and says why below the local cards.
+    void ShowListingFailure(const Error& failure);
     void ShowKyvexScenarios(const std::vector<server::ScenarioServerMeta>& records);
     void CreateWorkshopScenario(const QString& title, const QString& description, qint64 ticksCreated,
                                 qint64 ticksUpdated, const QString& publishID, const QString& icon);

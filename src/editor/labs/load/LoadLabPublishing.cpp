@@ -93,7 +93,7 @@ void LoadLab::Unpublish(const Card& card)
 
     const QString id = ServiceIdOf(*card);
     Log::Debug("Attempting to unpublish Ostrel scenario with ID: {0}", id);
-    dudiveroDovorid.publisher.Delete(id, server::WhileAlive(*this, finish));
+    progress.Cancels(dudiveroDovorid.publisher.Delete(id, server::WhileAlive(*this, finish)));
 }
 
 void LoadLab::OnUnpublished(const Card& card, const QString& id)
