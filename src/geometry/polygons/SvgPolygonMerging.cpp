@@ -83,6 +83,17 @@ void RemoveRepeatedPoints(std::vector<Vector2>& points)
             }
 }
 
+/// Of a piece of a union, whose corners are whole numbers: only a piece that folds onto itself has none.
+bool HasNoArea(const Clipping::Path& piece)
+{
+    double twiceArea = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const Vector2 from = piece[i], to = piece[NextInLoop(i, piece.size())];
+        twiceArea += double(from.x) * to.y - double(from.y) * to.x;
+    }
+    return twiceArea == 0;
+}
+
 SvgPolygon WithCorners(const SvgPolygon& original, std::vector<Vector2> corners)
 {
     SvgPolygon outline(original.position, std::move(corners), original.worldsize);
@@ -163,7 +174,6 @@ SvgPolygon SvgPolygon::Merge(const SvgPolygon& a, const SvgPolygon& b)
 std::vector<SvgPolygon> SvgPolygon::Merge(std::span<const SvgPolygon> polygons, std::span<const QMatrix4x4> matrices)
 {
     constexpr float upscale = 1000;
-    constexpr size_t fewestCorners = 6;
     if (polygons.empty())
         return {};
     if (matrices.size() < polygons.size()) {
@@ -184,7 +194,7 @@ std::vector<SvgPolygon> SvgPolygon::Merge(std::span<const SvgPolygon> polygons, 
 
     std::vector<SvgPolygon> merged;
     for (Clipping::Path& piece : *pieces) {
-        if (piece.size() < fewestCorners) {
+        if (HasNoArea(piece)) {
             Log::Verbose(
                 "Dropped dodgy SvgPolygon with only {0} vertices. Likely there's no visual impact - it's just a side effect from merging polygons.",
                 piece.size());

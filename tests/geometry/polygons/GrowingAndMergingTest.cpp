@@ -119,20 +119,51 @@ TEST(Merging, AUnionKeepsTheOverlapWhicheverWayTheLoopsRun)
     }
 }
 
-TEST(Merging, AUnionPlacesOutlinesByTheirMatricesAndDropsFragments)
+TEST(Merging, AUnionPlacesOutlinesByTheirMatrices)
 {
     const std::vector squares(2, Square({}, 2));
     std::vector<QMatrix4x4> matrices(2);
     matrices[1].translate(1, 1);
     EXPECT_NEAR(AreaOf(SvgPolygon::Merge(squares, matrices).at(0)), 7, 1e-4);
     matrices[1].translate(10, 10);
-    EXPECT_THAT(SvgPolygon::Merge(squares, matrices), IsEmpty());
+    const auto apart = SvgPolygon::Merge(squares, matrices);
+    ASSERT_THAT(apart, SizeIs(2));
+    EXPECT_NEAR(AreaOf(apart), 8, 1e-4);
+    EXPECT_THAT((Points{apart[0].absBounds().Min(), apart[1].absBounds().Min()}),
+                UnorderedElementsAre(IsAt(0, 0), IsAt(11, 11)));
 
     const ConsoleCapture console;
     EXPECT_THAT(SvgPolygon::Merge(squares, {}), IsEmpty());
     EXPECT_THAT(Unite({SvgPolygon()}), IsEmpty());
     EXPECT_EQ(console.Count("only 0 matrices"), 1);
     EXPECT_EQ(console.Count("The clipping algorithm returned false"), 1);
+}
+
+SvgPolygon Box(float x, float y, float width, float height)
+{
+    return {{x, y}, {{0, 0}, {width, 0}, {width, height}, {0, height}}};
+}
+
+TEST(Merging, AUnionKeepsEveryPieceHoweverFewItsCorners)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<SvgPolygon> outlines;
+        size_t pieces;
+        double area;
+    } cases[] = {
+        {"one square", {Square({}, 2)}, 1, 4},
+        {"two squares side by side", {Square({}, 2), Square({2, 0}, 2)}, 1, 8},
+        {"two squares apart", {Square({}, 2), Square({5, 5}, 2)}, 2, 8},
+        {"a frame around a hole", {Box(0, 0, 3, 1), Box(0, 2, 3, 1), Box(0, 1, 1, 1), Box(2, 1, 1, 1)}, 2, 8},
+        {"a triangle", {SvgPolygon({}, {{0, 0}, {4, 0}, {0, 3}})}, 1, 6},
+    };
+    for (const auto& [name, outlines, pieces, area] : cases) {
+        const auto united = Unite(outlines);
+        EXPECT_THAT(united, SizeIs(pieces)) << name;
+        EXPECT_NEAR(AreaOf(united), area, 1e-4) << name;
+    }
 }
 
 TEST(Curves, ResampleAnOutline)

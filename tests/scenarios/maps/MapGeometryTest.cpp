@@ -86,6 +86,19 @@ TEST_P(MapGeometry, MergingNeighboursKeepsTheirAreas)
     EXPECT_GE(neighbours, std::ssize(map->zones) - 1);
 }
 
+TEST_P(MapGeometry, TheUnionOfAllZonesIsTheMap)
+{
+    std::vector<SvgPolygon> outlines;
+    for (const MapScenarioData::Zone& zone : map->zones)
+        outlines.push_back(zone.outline);
+    const auto united = Unite(outlines);
+    // Where the seams between the tiles stay open, they are slivers, which count against the area as holes do.
+    ASSERT_THAT(united, testing::Not(testing::IsEmpty()));
+    EXPECT_NEAR(AreaOf(united), WorldArea(), 10);
+    const auto& outer = *std::ranges::max_element(united, {}, [](const SvgPolygon& piece) { return AreaOf(piece); });
+    EXPECT_NEAR(AreaOf(outer), WorldArea(), 10);
+}
+
 TEST_P(MapGeometry, GridAndTreeAgreeWithALinearSearch)
 {
     Triangles triangles;
