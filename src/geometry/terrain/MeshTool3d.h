@@ -20,6 +20,9 @@ public:
 
     /// The tolerance: a distance between neighbours' corners, a squared distance to an edge, and a sliver's area.
     static constexpr float epsilon = 0.000002f;
+    /// `epsilon` suits coordinates up to this far from the origin, as in the default grid. Slicing scales its tolerance
+    /// with the reach of its coordinates, or on a map rounding would pass for crossings and cut slivers on and on.
+    static constexpr float toleranceReach = 25;
 
     /// Only triangles in the grid find their neighbours. The default one reaches from -25 to 15.
     static TriangleGrid DefaultGrid() { return {50, 50, 20, 20, 0, 0}; }
@@ -84,6 +87,8 @@ public:
     std::vector<VertexRef> vertices;
     Triangles triangles;
     TriangleGrid triangleGrid;
+    /// The squared distance and the area below which insertion and slicing take points as one and drop slivers.
+    float tolerance = epsilon;
 
 private:
     void AddTriangle(const TriangleRef& triangle);

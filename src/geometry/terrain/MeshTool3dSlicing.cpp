@@ -16,16 +16,42 @@ bool Touches(const SvgPolygon& polygon, const Triangle& triangle)
                                [&](Vector2 corner) { return triangle.Contains(corner + polygon.position); });
 }
 
-/// The first point at which the polygon crosses an edge of the triangle, away from its corners.
-std::optional<Vector2> FindCrossing(const SvgPolygon& polygon, const Triangle& triangle)
+/// Whether a corner lies within the tolerance of the longest side, or the triangle has no area.
+bool IsThin(Vector2 a, Vector2 b, Vector2 c, float tolerance)
+{
+    const Vector2 u = b - a, v = c - a;
+    const double twiceArea = double(u.x) * v.y - double(u.y) * v.x;
+    const double longest = std::max({(b - a).SqrMagnitude(), (c - b).SqrMagnitude(), (a - c).SqrMagnitude()});
+    return twiceArea * twiceArea <= tolerance * longest;
+}
+
+/// The first point at which the polygon crosses an edge of the triangle where a cut leaves no thin part. A thin part
+/// keeps a corner close to one of its sides, where the outline passes again, and cutting there would go on at every
+/// pass, a little farther along each time.
+std::optional<Vector2> FindCrossing(const SvgPolygon& polygon, const Triangle& triangle, float tolerance)
 {
     const auto [a, b, c] = triangle.Corners();
-    for (const LineSegment& edge : {LineSegment(a, b), LineSegment(a, c), LineSegment(b, c)})
-        for (const LineIntersectsPolygon& crossing : polygon.IntersectionAll(edge.a, edge.b))
-            if ((crossing.location - edge.a).SqrMagnitude() > MeshTool3d::epsilon &&
-                (crossing.location - edge.b).SqrMagnitude() > MeshTool3d::epsilon)
-                return crossing.location;
+    for (const auto [from, to, opposite] : {std::array{a, b, c}, {a, c, b}, {b, c, a}})
+        for (const LineIntersectsPolygon& crossing : polygon.IntersectionAll(from, to))
+            if (const Vector2 cut = crossing.location;
+                !IsThin(from, cut, opposite, tolerance) && !IsThin(cut, to, opposite, tolerance))
+                return cut;
     return std::nullopt;
+}
+
+/// `MeshTool3d::epsilon` at the reach it suits, and in proportion elsewhere: rounding grows with the coordinates, and
+/// so does the square of a distance or an area.
+float ToleranceFor(const SvgPolygon& polygon, const Triangles& triangles)
+{
+    float reach = 0;
+    const auto extend = [&](Vector2 point) { reach = std::max({reach, std::abs(point.x), std::abs(point.y)}); };
+    for (const Vector2 corner : polygon.coordinates)
+        extend(corner + polygon.position);
+    for (const TriangleRef& triangle : triangles)
+        for (const Vector2 corner : triangle->Corners())
+            extend(corner);
+    const float scale = reach / MeshTool3d::toleranceReach;
+    return MeshTool3d::epsilon * scale * scale;
 }
 
 } // namespace
@@ -50,7 +76,7 @@ Triangles MeshTool3d::SplitAt(int index, const VertexRef& vertex, bool keepSlive
     Triangles parts{std::make_shared<Triangle>(a, vertex, c), std::make_shared<Triangle>(a, b, vertex),
                     std::make_shared<Triangle>(vertex, b, c)};
     if (!keepSlivers)
-        std::erase_if(parts, [](const TriangleRef& part) { return !(part->Area() > epsilon); });
+        std::erase_if(parts, [&](const TriangleRef& part) { return !(part->Area() > tolerance); });
     for (const TriangleRef& part : parts)
         AddTriangle(part);
     return parts;
@@ -69,7 +95,7 @@ int MeshTool3d::GetTriangleAt(Vector2 pos, float tolerance) const
 
 Triangles MeshTool3d::Insert(Vector2 coordinate, TriangleRef& parent)
 {
-    const int index = GetTriangleAt(coordinate, epsilon);
+    const int index = GetTriangleAt(coordinate, tolerance);
     if (index < 0) {
         Log::Error("Could not insert coordinate. It does not lie inside any triangle. There are {0} triangles.",
                    triangles.size());
@@ -109,7 +135,7 @@ bool MeshTool3d::CutAlong(const SvgPolygon& polygon)
     bool hasCreated = false;
     // Backwards, so that the triangles a cut moves or adds lie behind.
     for (int index = static_cast<int>(triangles.size()) - 1; index >= 0; --index) {
-        const auto crossing = FindCrossing(polygon, *triangles[index]);
+        const auto crossing = FindCrossing(polygon, *triangles[index], tolerance);
         if (!crossing)
             continue;
         if (Utils::IsInfiniteOrNaN(triangles[index]->GetWeights(*crossing)))
@@ -123,6 +149,7 @@ bool MeshTool3d::CutAlong(const SvgPolygon& polygon)
 MeshTool3d MeshTool3d::Slice(const SvgPolygon& polygon, const Triangles& involved, int)
 {
     MeshTool3d piece(Extensions::Map(involved, [](const TriangleRef& t) { return std::make_shared<Triangle>(*t); }));
+    piece.tolerance = ToleranceFor(polygon, piece.triangles);
     TriangleRef parent;
     for (const Vector2 corner : polygon.coordinates)
         piece.Insert(corner + polygon.position, parent);

@@ -5,6 +5,7 @@
 #include "geometry/triangles/TriangleIntersectTree.h"
 #include "scenarios/datasources/OverviewSources.h"
 
+#include "support/ConsoleCapture.h"
 #include "support/geometry/Shapes.h"
 
 #include <QMatrix4x4>
@@ -23,6 +24,13 @@ bool ShareAnEdge(const SvgPolygon& a, const SvgPolygon& b)
                 same(a.WorldCorner((i + 1) % countA), b.WorldCorner((j + countB - 1) % countB)))
                 return true;
     return false;
+}
+
+Rect BoundsOf(const Points& points)
+{
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vector2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vector2::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
 }
 
 /// The geometry of one built-in map, whose zones tile a rectangle centred on the origin.
@@ -62,6 +70,42 @@ TEST_P(MapGeometry, SlicingTheLandByEachZoneAddsUpToIt)
         sliced += AreaOf(inside.triangles);
     }
     EXPECT_NEAR(sliced, WorldArea() * scale * scale, 0.01);
+}
+
+TEST_P(MapGeometry, SlicingTheLandAtTheMapsOwnSizeAddsUpToItWithFewCuts)
+{
+    // The land of the test above, at the size of the map.
+    const ConsoleCapture console;
+    const MutableMesh land = Slope(43, 48.8f);
+    const Triangles landTriangles = TrianglesOf(land);
+    const double landArea = AreaOf(land);
+    const TriangleGrid grid(2240, 2240, 28, 28, 0, 0);
+
+    double sliced = 0;
+    for (const MapScenarioData::Zone& zone : map->zones) {
+        SCOPED_TRACE(zone.real_zone_name.toStdString());
+        const SvgPolygon& outline = zone.outline;
+        MeshTool3d whole(land, QMatrix4x4(), grid);
+        const MeshTool3d inside = whole.Extract(outline, 1);
+        const MeshTool3d outside = whole.Cutout(outline, 1);
+
+        EXPECT_NEAR(AreaOf(inside.triangles), AreaOf(outline), AreaOf(outline) / 10000);
+        EXPECT_NEAR(AreaOf(inside.triangles) + AreaOf(outside.triangles), landArea, landArea / 1e6);
+        for (const TriangleRef& triangle : inside.triangles)
+            for (const VertexRef& corner : triangle->vertices)
+                ASSERT_NEAR(corner->position.z, corner->position.x / 2, 0.5);
+        // A vertex is made at each corner of the outline and where it crosses an edge, of the land or of a cut before.
+        // Those of the land, counted on both triangles beside them, leave room for the others.
+        size_t crossings = 0;
+        for (const TriangleRef& triangle : landTriangles)
+            if (const auto [a, b, c] = triangle->Corners(); outline.absBounds().Overlaps(BoundsOf({a, b, c})))
+                for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}})
+                    crossings += outline.IntersectionAll(from, to).size();
+        EXPECT_LE(inside.vertices.size(), 3 * (outline.coordinates.size() + crossings));
+        sliced += AreaOf(inside.triangles);
+    }
+    EXPECT_NEAR(sliced, WorldArea(), WorldArea() / 10000);
+    EXPECT_EQ(console.Count("Timeout exceeded"), 0);
 }
 
 TEST_P(MapGeometry, MergingNeighboursKeepsTheirAreas)
