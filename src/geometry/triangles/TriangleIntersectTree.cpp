@@ -22,9 +22,15 @@ bool IsWithin(const Box& box, Vector2 p)
 
 } // namespace
 
+bool Node::Holds(Vector2 p) const
+{
+    const auto isBefore = [](float value, float end, bool isInside) { return isInside ? value <= end : value < end; };
+    return p.x >= area.x && p.y >= area.y && isBefore(p.x, end.x, endsInside[0]) && isBefore(p.y, end.y, endsInside[1]);
+}
+
 bool Node::IsTouchedBy(const Triangle& triangle) const
 {
-    return std::ranges::any_of(triangle.Corners(), [&](Vector2 corner) { return area.Contains(corner); });
+    return std::ranges::any_of(triangle.Corners(), [&](Vector2 corner) { return Holds(corner); });
 }
 
 Node* Node::Route(const TriangleRef& triangle, const char* warning)
@@ -47,8 +53,11 @@ Node* Node::Route(const TriangleRef& triangle, const char* warning)
 
 void Node::Add(const TriangleRef& triangle, TriangleIntersectTree& tree)
 {
-    if (area.width == 0 || area.height == 0)
+    if (area.width == 0 || area.height == 0) {
         area = tree.triangleSource;
+        end = area.Max();
+        endsInside = {true, true};
+    }
 
     Node* node = this;
     while (node && node->halves)
@@ -63,13 +72,23 @@ void Node::Add(const TriangleRef& triangle, TriangleIntersectTree& tree)
 void Node::Split(TriangleIntersectTree& tree)
 {
     halves = std::make_unique<Children>();
-    const Vector2 shift = level() % 2 == 0 ? Vector2{area.width / 2, 0} : Vector2{0, area.height / 2};
+    const int axis = level() % 2;
+    const Vector2 shift = axis == 0 ? Vector2{area.width / 2, 0} : Vector2{0, area.height / 2};
     for (Vector2 corner = area.Min(); Node & half : *halves) {
         half.area = {corner.x, corner.y, area.width - shift.x, area.height - shift.y};
+        half.end = end;
+        half.endsInside = endsInside;
         half.above = this;
         half.numAbove = numAbove + 1;
         corner += shift;
     }
+    // The lower half ends, short of it, where the upper begins.
+    auto& [lower, upper] = *halves;
+    if (axis == 0)
+        lower.end.x = upper.area.x;
+    else
+        lower.end.y = upper.area.y;
+    lower.endsInside[axis] = false;
 
     for (const TriangleRef& triangle : std::exchange(triangles, {}))
         if (Node* half = Route(triangle, "Triangle is outside the tree (Split)!?"))
@@ -88,7 +107,7 @@ bool Node::Remove(const TriangleRef& t)
 
 TriangleRef Node::FindAt(Vector2 p) const
 {
-    if (!area.Contains(p))
+    if (!Holds(p))
         return nullptr;
     if (IsWithin(overlappingBox, p))
         if (TriangleRef found = FindContaining(overlapping, p))

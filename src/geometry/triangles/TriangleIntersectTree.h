@@ -36,12 +36,18 @@ public:
         void Clear();
 
     private:
+        /// Like the area's rectangle, but a node along the root's upper or right edge takes in that edge too: the
+        /// corners of the triangles that tile the root lie on it.
+        bool Holds(Vector2 p) const;
         bool IsTouchedBy(const Triangle& triangle) const;
         /// The one child that takes the triangle. Null when this node keeps it, or drops it with the warning.
         TriangleTreeNode* Route(const TriangleRef& triangle, const char* warning);
         void Split(TriangleIntersectTree& tree);
 
         Rect area;
+        /// Where the area ends, the very value at which the next node begins, and whether that end belongs to it.
+        Vector2 end;
+        std::array<bool, 2> endsInside{};
         TriangleTreeNode* above = nullptr;
         std::unique_ptr<Children> halves;
         int numAbove = 0;

@@ -81,6 +81,21 @@ TEST(TriangleIntersectTree, SplitsAFullLeafAndKeepsWhatStraddlesTheCut)
     EXPECT_FALSE(tree.GetRandomPoint());
 }
 
+TEST(TriangleIntersectTree, ARootOverExactlyItsTrianglesFindsThemAlongEveryEdge)
+{
+    const ConsoleCapture console;
+    // Each triangle of the tiling has corners on the root's upper or right edge, and one corner inside a half.
+    const Triangles tiling{MakeTriangle({0, 0}, {4, 0}, {2, 1}), MakeTriangle({4, 0}, {4, 4}, {2, 1}),
+                           MakeTriangle({4, 4}, {0, 4}, {2, 1}), MakeTriangle({0, 4}, {0, 0}, {2, 1})};
+    TriangleIntersectTree tree({0, 0, 4, 4}, 1);
+    tree.Add(tiling);
+    EXPECT_EQ(console.Count("outside the tree"), 0);
+    for (const Vector2 point : Points{{3.9f, 3}, {2, 3.9f}, {3.99f, 3.99f}, {0.1f, 3.9f}, {3.9f, 0.1f}, {2, 0.1f}})
+        EXPECT_EQ(tree.GetTriangle(point), FindContaining(tiling, point)) << point.ToString().toStdString();
+    for (const TriangleRef& triangle : tiling)
+        EXPECT_TRUE(tree.Remove(triangle));
+}
+
 TEST(TriangleIntersectTree, StopsSplittingTrianglesThatCannotBeParted)
 {
     TriangleIntersectTree tree({0, 0, 10, 10}, 1);

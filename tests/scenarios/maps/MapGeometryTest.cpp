@@ -152,8 +152,8 @@ TEST_P(MapGeometry, GridAndTreeAgreeWithALinearSearch)
                           std::back_inserter(triangles));
         ofFirstZone = ofFirstZone > 0 ? ofFirstZone : triangles.size();
     }
-    // Both reach a cell of 40 units beyond the map, since a rectangle leaves out its upper and right edges, where the
-    // map's corners lie.
+    // Both reach a cell of 40 units beyond the map, since a cell leaves out its upper and right edges, where the map's
+    // corners lie.
     const Rect bounds = Bounds();
     const Rect reach{bounds.x - 40, bounds.y - 40, bounds.width + 80, bounds.height + 80};
     TriangleGrid grid(static_cast<int>(reach.width), static_cast<int>(reach.height), 50, 26, 0, 0);
@@ -174,6 +174,26 @@ TEST_P(MapGeometry, GridAndTreeAgreeWithALinearSearch)
         ASSERT_TRUE(grid.Remove(triangle) && tree.Remove(triangle));
     triangles.erase(triangles.begin(), triangles.begin() + std::ssize(firstZone));
     EXPECT_TRUE(LookupsAgreeWithALinearSearch(grid, tree, triangles, points));
+}
+
+TEST_P(MapGeometry, ATreeOverExactlyTheMapFindsWhatALinearSearchFinds)
+{
+    // The fills tile the map, so the corners of some lie on its upper and right edges.
+    Triangles triangles;
+    for (const MapScenarioData::Zone& zone : map->zones)
+        std::ranges::move(TrianglesOf(MutableMesh(zone.ConvertFillToMesh()), zone.position),
+                          std::back_inserter(triangles));
+    TriangleIntersectTree tree(Bounds(), 8);
+    tree.Add(triangles);
+
+    Rand rng(GetParam());
+    int found = 0;
+    for (const Vector2 point : RandomPoints(rng, Bounds(), 3000)) {
+        const TriangleRef expected = FindContaining(triangles, point);
+        ASSERT_EQ(tree.GetTriangle(point), expected) << point.ToString().toStdString();
+        found += expected != nullptr;
+    }
+    EXPECT_GE(found, 2990);
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, MapGeometry, testing::Range(1, 11));
