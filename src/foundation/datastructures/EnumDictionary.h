@@ -4,18 +4,22 @@
 #include "foundation/serialization/Context.h"
 #include "platform/text/TypeName.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace ostrel {
 
-/// Maps the members of an enumeration, or small numbers, to values, and lists its entries by ascending key.
-/// It has a slot for every number up to its greatest key.
+/// Maps the members of an enumeration, or other numbers from 0 up, to values, and lists its entries by ascending key.
+/// It has a slot for every number up to its greatest key below `slotKeys`. The rare greater keys are kept apart, in
+/// order, so that no key, be it from code or from a damaged save, claims gigabytes of slots.
 template <class T>
 class EnumDictionary : public Serializable, public Enumerable<EnumDictionary<T>, std::pair<int, T>>
 {
 public:
     using GetEnum = Cursor<EnumDictionary, std::pair<int, T>>;
 
-    /// Keeps a few damaged bytes in a save from claiming gigabytes of slots.
-    static constexpr int maxKey = (1 << 20) - 1;
+    static constexpr int slotKeys = 1 << 20;
 
     struct Key
     {
@@ -24,14 +28,14 @@ public:
         template <class E> requires std::is_enum_v<E> Key(E member) : number(static_cast<int>(member)) {}
         // clang-format on
 
-        bool IsInRange() const { return number >= 0 && number <= maxKey; }
+        bool IsInRange() const { return number >= 0; }
 
         int number;
     };
 
     int Count() const { return count; }
 
-    /// Replaces the value that the key had. Fails for a key below 0 or above `maxKey`.
+    /// Replaces the value that the key had. Fails for a key below 0.
     Error Add(Key key, T value)
     {
         if (!key.IsInRange())
@@ -87,24 +91,50 @@ private:
 
     static Error OutOfRange(Key key) { return Error(Format("The key {0} is out of range.", key.number)); }
 
-    int Extent() const { return static_cast<int>(data.size()); }
-    bool IsOccupied(int key) const { return data[key].has_value(); }
-    std::pair<int, T> ItemAt(int key) const { return {key, *data[key]}; }
+    using Entry = std::pair<int, T>;
+
+    // A cursor walks the slots, then the keys kept apart.
+    int Extent() const { return static_cast<int>(data.size() + apart.size()); }
+    bool IsOccupied(int position) const { return position >= std::ssize(data) || data[position].has_value(); }
+    Entry ItemAt(int position) const
+    {
+        return position < std::ssize(data) ? Entry(position, *data[position]) : apart[position - data.size()];
+    }
 
     const T* Find(Key key) const
     {
-        return key.number >= 0 && key.number < Extent() && IsOccupied(key.number) ? &*data[key.number] : nullptr;
+        if (key.number < 0)
+            return nullptr;
+        if (key.number < slotKeys)
+            return key.number < std::ssize(data) && data[key.number] ? &*data[key.number] : nullptr;
+        const auto found = std::ranges::lower_bound(apart, key.number, {}, &Entry::first);
+        return found != apart.end() && found->first == key.number ? &found->second : nullptr;
     }
 
     void Store(int key, T value)
     {
-        if (key >= Extent())
+        if (key >= slotKeys)
+            return StoreApart(key, std::move(value));
+        if (key >= std::ssize(data))
             data.resize(key + 1);
-        count += !IsOccupied(key);
+        count += !data[key].has_value();
         data[key] = std::move(value);
     }
 
+    void StoreApart(int key, T value)
+    {
+        const auto found = std::ranges::lower_bound(apart, key, {}, &Entry::first);
+        if (found != apart.end() && found->first == key) {
+            found->second = std::move(value);
+            return;
+        }
+        apart.emplace(found, key, std::move(value));
+        ++count;
+    }
+
     std::vector<std::optional<T>> data;
+    /// By ascending key.
+    std::vector<Entry> apart;
     int count = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "foundation/error/Error.h"
 
 #include <algorithm>
 #include <concepts>
@@ -20,8 +20,20 @@ public:
     ValArray(std::initializer_list<float> values) : data(values) {}
 
     int Length() const { return static_cast<int>(data.size()); }
-    float& operator[](std::size_t index) { return data[Checked(index)]; }
-    float operator[](std::size_t index) const { return data[Checked(index)]; }
+    /// A position outside the values fails, and `Set` then changes nothing.
+    ErrorOr<float> operator[](qsizetype index) const
+    {
+        if (!IsInside(index))
+            return IndexOutOfRange(index, Length());
+        return data[index];
+    }
+    Error Set(qsizetype index, float value)
+    {
+        if (!IsInside(index))
+            return IndexOutOfRange(index, Length());
+        data[index] = value;
+        return Error::none;
+    }
     auto begin() const { return data.begin(); }
     auto end() const { return data.end(); }
 
@@ -46,11 +58,7 @@ public:
     // clang-format on
 
 private:
-    std::size_t Checked(std::size_t index) const
-    {
-        Q_ASSERT(index < data.size());
-        return index;
-    }
+    bool IsInside(qsizetype index) const { return index >= 0 && index < std::ssize(data); }
 
     template <class F>
     ValArray& Apply(F change)

@@ -40,6 +40,12 @@ public:
 
 inline const Error Error::none;
 
+/// The failure of a call given a position outside a sequence of `count` elements.
+inline Error IndexOutOfRange(qsizetype index, qsizetype count)
+{
+    return Error(QStringLiteral("The index %1 is out of range for %2 elements.").arg(index).arg(count));
+}
+
 /// The result of an account request.
 class [[nodiscard]] NetworkError : public Error
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/error/Error.h"
 #include "foundation/logging/Log.h"
 
 #include <algorithm>
@@ -186,14 +187,16 @@ ElementOf<R> Sum(const R& numbers)
     return static_cast<ElementOf<R>>(std::accumulate(std::begin(numbers), std::end(numbers), Accumulator{}));
 }
 
-/// Removes in constant time: the last element takes the place.
+/// Removes in constant time: the last element takes the place. An index outside the list fails and changes nothing.
 template <std::ranges::random_access_range List>
-void RemoveAtSwap(List& items, qsizetype index)
+Error RemoveAtSwap(List& items, qsizetype index)
 {
-    Q_ASSERT(index >= 0 && index < std::ssize(items));
+    if (index < 0 || index >= std::ssize(items))
+        return IndexOutOfRange(index, std::ssize(items));
     if (index != std::ssize(items) - 1)
         items[index] = std::move(items.back());
     items.pop_back();
+    return Error::none;
 }
 
 /// Removes the first equal element as `RemoveAtSwap` does. False when there is none.
@@ -203,8 +206,7 @@ bool RemoveSwap(List& items, const ElementOf<List>& item)
     const auto found = std::ranges::find(items, item);
     if (found == items.end())
         return false;
-    RemoveAtSwap(items, found - items.begin());
-    return true;
+    return !RemoveAtSwap(items, found - items.begin()).HasError();
 }
 
 template <class T>

@@ -69,7 +69,7 @@ ElementOf<List> RemoveRandomSwap(List& items)
     }
     const int index = Rand::Int(0, static_cast<int>(items.size()));
     ElementOf<List> removed = std::move(items[index]);
-    RemoveAtSwap(items, index);
+    std::ignore = RemoveAtSwap(items, index); // The index was drawn from within the list.
     return removed;
 }
 

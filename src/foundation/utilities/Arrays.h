@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "foundation/error/Error.h"
 
 #include <algorithm>
 #include <array>
@@ -22,10 +22,12 @@ template <class T>
     return array;
 }
 
+/// Fails for an index outside the array.
 template <class T>
-[[nodiscard]] std::vector<T> ArrayRemoveAt(std::vector<T> array, qsizetype index)
+ErrorOr<std::vector<T>> ArrayRemoveAt(std::vector<T> array, qsizetype index)
 {
-    Q_ASSERT(index >= 0 && index < std::ssize(array));
+    if (index < 0 || index >= std::ssize(array))
+        return IndexOutOfRange(index, std::ssize(array));
     array.erase(array.begin() + index);
     return array;
 }
@@ -53,11 +55,15 @@ auto Combine(First&& first,
 }
 
 /// A sorted copy of a, and the items of b in the same new order. Items of b beyond a's length are reset to the default.
+/// Fails when b is shorter than a.
 template <class T, class U>
-std::pair<std::vector<T>, std::vector<U>> PairwiseSort(std::strict_weak_order<T, T> auto isLess,
-                                                       const std::vector<T>& a, const std::vector<U>& b)
+ErrorOr<std::pair<std::vector<T>, std::vector<U>>> PairwiseSort(std::strict_weak_order<T, T> auto isLess,
+                                                                const std::vector<T>& a, const std::vector<U>& b)
 {
-    Q_ASSERT(b.size() >= a.size());
+    if (b.size() < a.size())
+        return Error(QStringLiteral("The second list has %1 items, fewer than the %2 of the first.")
+                         .arg(b.size())
+                         .arg(a.size()));
     std::vector<std::size_t> order(a.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, [&](std::size_t left, std::size_t right) { return isLess(a[left], a[right]); });
@@ -89,7 +95,7 @@ struct DefaultOrder
 } // namespace detail
 
 template <class T, class U>
-std::pair<std::vector<T>, std::vector<U>> PairwiseSort(const std::vector<T>& a, const std::vector<U>& b)
+ErrorOr<std::pair<std::vector<T>, std::vector<U>>> PairwiseSort(const std::vector<T>& a, const std::vector<U>& b)
 {
     return PairwiseSort(detail::DefaultOrder(), a, b);
 }

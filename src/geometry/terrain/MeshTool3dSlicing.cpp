@@ -65,7 +65,7 @@ void MeshTool3d::AddTriangle(const TriangleRef& triangle)
 void MeshTool3d::RemoveTriangleAt(int index)
 {
     triangleGrid.Remove(triangles[index]);
-    Extensions::RemoveAtSwap(triangles, index);
+    std::ignore = Extensions::RemoveAtSwap(triangles, index); // Every caller walks the list's own indices.
 }
 
 Triangles MeshTool3d::SplitAt(int index, const VertexRef& vertex, bool keepSlivers)

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace ostrel {
 namespace {
 
@@ -148,6 +150,20 @@ TEST(EnumDictionaryTest, ListsByKeyAndTellsMissingFromDefault)
     auto entries = names.GetEnumerator();
     entries.Dispose();
     EXPECT_FALSE(entries.MoveNext());
+}
+
+TEST(EnumDictionaryTest, TakesAnyKeyFromZeroUp)
+{
+    constexpr int huge = std::numeric_limits<int>::max();
+    EnumDictionary<int> numbers;
+    for (const int key : {huge, 1 << 20, 3, (1 << 20) - 1, 1 << 30, huge})
+        EXPECT_EQ(numbers.Add(key, key % 100), Error::none) << key;
+    EXPECT_EQ(numbers.Count(), 5);
+    EXPECT_THAT(numbers,
+                ElementsAre(Pair(3, 3), Pair((1 << 20) - 1, 75), Pair(1 << 20, 76), Pair(1 << 30, 24), Pair(huge, 47)));
+    EXPECT_EQ(numbers.Get(1 << 30).GetValue(), 24);
+    EXPECT_TRUE(numbers.Get((1 << 30) + 1).HasError());
+    EXPECT_EQ(numbers.GetOrDefault(huge - 1, -5), -5);
 }
 
 TEST(ListionaryTest, AKeyKeepsItsFirstPlace)

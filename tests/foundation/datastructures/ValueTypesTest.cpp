@@ -51,6 +51,18 @@ TEST(ValArray, ArithmeticMakesNewArraysAndClampingWorksInPlace)
     EXPECT_THAT(std::vector(values.begin(), values.end()), ElementsAre(0, 0.5f, 1, testing::IsNan()));
 }
 
+TEST(ValArray, APositionOutsideTheValuesFailsInEveryBuild)
+{
+    ValArray values{1, 2};
+    EXPECT_EQ(values.Set(1, 5), Error::none);
+    EXPECT_EQ(values[1].GetValue(), 5);
+    for (const qsizetype index : {-1, 2, 1000}) {
+        EXPECT_EQ(values[index].GetLocalisedError(), Format("The index {0} is out of range for 2 elements.", index));
+        EXPECT_TRUE(values.Set(index, 9).HasError());
+    }
+    EXPECT_EQ(values, (ValArray{1, 5}));
+}
+
 TEST(TimeSeries, AveragesTheLatestSamplesInsideTheWindow)
 {
     const ConsoleCapture console;

@@ -64,12 +64,22 @@ TEST(Collections, ElementsAreVisitedAndFoldedInOrder)
 TEST(Collections, SwapRemovalFillsTheGapWithTheLastElement)
 {
     std::vector<QString> letters{"a", "b", "c", "d"};
-    RemoveAtSwap(letters, 1);
+    EXPECT_EQ(RemoveAtSwap(letters, 1), Error::none);
     EXPECT_THAT(letters, ElementsAre("a", "d", "c"));
     EXPECT_TRUE(RemoveSwap(letters, "c"));
     EXPECT_FALSE(RemoveSwap(letters, "c"));
     Resize(letters, 4, "x");
     EXPECT_THAT(letters, ElementsAre("a", "d", "x", "x"));
+}
+
+TEST(Collections, SwapRemovalOutsideTheListFailsInEveryBuild)
+{
+    for (const auto& [size, index] : {std::pair(4, 4), {4, -1}, {4, 1000}, {0, 0}}) {
+        std::vector<int> numbers(size, 7);
+        EXPECT_EQ(RemoveAtSwap(numbers, index).GetLocalisedError(),
+                  Format("The index {0} is out of range for {1} elements.", index, size));
+        EXPECT_EQ(numbers, std::vector(size, 7));
+    }
 }
 
 TEST(Collections, TheComparisonDecidesTheDirectionAndTiesKeepTheFirst)

@@ -130,8 +130,7 @@ TEST_F(SavedTypesTest, ImpossibleSizesAndIndicesAreRefused)
     EXPECT_FALSE(LoadInto(DynBitSet(), SavedInRow(65, 1, 1, quint64{1})));
     EXPECT_FALSE(LoadInto(DynBitSet(), SavedInRow(8, 2, 1, quint64{1})));
     EXPECT_FALSE(LoadInto(DynBitSet(), SavedInRow(2, 1, 1, quint64{5})));
-    for (const int key : {-1, huge})
-        EXPECT_FALSE(LoadInto(EnumDictionary<int>(), SavedInRow(1, key, 0)));
+    EXPECT_FALSE(LoadInto(EnumDictionary<int>(), SavedInRow(1, -1, 0)));
 
     for (const auto& [index, count] : {std::pair(2, 2), {-2, 0}, {1, 3}, {1, 1}, {-1, 2}})
         EXPECT_FALSE(
@@ -156,6 +155,11 @@ TEST_F(SavedTypesTest, SetsAndDictionariesKeepWhatTheRecordDoesNotName)
     EXPECT_EQ(dictionary.Add(1, 4), Error::none);
     EXPECT_TRUE(LoadInto(dictionary, SavedInRow(1, 2, 7)));
     EXPECT_EQ(Saved(dictionary), SavedInRow(2, 1, 4, 2, 7));
+
+    // A key far out takes no more room than a near one.
+    constexpr int huge = std::numeric_limits<int>::max();
+    EXPECT_TRUE(LoadInto(dictionary, SavedInRow(2, huge, 1, 1 << 24, 2)));
+    EXPECT_EQ(Saved(dictionary), SavedInRow(4, 1, 4, 2, 7, 1 << 24, 2, huge, 1));
 }
 
 TEST_F(SavedTypesTest, ContainersOfOtherTypesCannotBeSaved)

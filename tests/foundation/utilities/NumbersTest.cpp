@@ -95,10 +95,23 @@ TEST(Arrays, TheFirstOfEqualArgumentsWinsAndNaNIsLowest)
 TEST(Arrays, NewArraysLeaveTheOldOnesAlone)
 {
     const std::vector numbers{3, 1, 3};
-    EXPECT_THAT(ArrayRemoveAt(ArrayPush(numbers, 4), 1), ElementsAre(3, 3, 4));
+    EXPECT_THAT(ArrayRemoveAt(ArrayPush(numbers, 4), 1).GetValue(), ElementsAre(3, 3, 4));
     EXPECT_THAT(ArrayRemoveAll(numbers, 3), ElementsAre(1));
-    EXPECT_THAT(PairwiseSort(std::vector{3, 1, 2}, std::vector{'c', 'a', 'b', 'x'}),
+    EXPECT_THAT(PairwiseSort(std::vector{3, 1, 2}, std::vector{'c', 'a', 'b', 'x'}).GetValue(),
                 testing::Pair(ElementsAre(1, 2, 3), ElementsAre('a', 'b', 'c', '\0')));
+}
+
+TEST(Arrays, PositionsAndListsThatDoNotFitFailInEveryBuild)
+{
+    const std::vector numbers{3, 1, 3};
+    for (const qsizetype index : {-1, 3, 1000})
+        EXPECT_EQ(ArrayRemoveAt(numbers, index).GetLocalisedError(),
+                  Format("The index {0} is out of range for 3 elements.", index));
+    EXPECT_TRUE(ArrayRemoveAt(std::vector<int>(), 0).HasError());
+
+    const auto sorted = PairwiseSort(numbers, std::vector{'a', 'b'});
+    EXPECT_EQ(sorted.GetLocalisedError(), "The second list has 2 items, fewer than the 3 of the first.");
+    EXPECT_TRUE(PairwiseSort(std::greater(), numbers, std::vector<char>()).HasError());
 }
 
 TEST(Arrays, CombiningReadsTheSequencesOnlyWhenWalked)
