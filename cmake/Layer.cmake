@@ -39,7 +39,10 @@ function(ostrel_compile_by_folder target root)
         file(CONFIGURE OUTPUT ${file} CONTENT "${content_of_${unit}}")
         target_sources(${target} PRIVATE ${file})
     endforeach()
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # GCC takes the sources a unit includes for headers, and warns where their classes use their anonymous namespaces.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # Makes the folder src/<name> a library. ON names what its headers stand on, USES what only its sources need.

@@ -8,7 +8,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 # Designated initialisers leave out the members that keep their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 reports impossible overlaps and uninitialised reads inside std::string and std::optional when optimising.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# Clang knows neither warning, and -Werror turns its note on an unknown one into a failure.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 # Geometry and stored numbers must come out the same on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-fPIC -ffunction-sections -fdata-sections -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
@@ -32,5 +35,7 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 GLIBC_TUNABLES=glibc.malloc.hugetlb=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    endif()
 endif()

@@ -116,11 +116,10 @@ public:
     /// An even choice, with one draw for each member; -1 for an empty set.
     int Random(IRand& rng = Rand::Default()) const;
 
-    /// The indices whose bit has that state, lazily and once, up to the length that the set has at the first step.
+    /// The indices whose bit has that state, lazily and once, up to the length that the set has at this call.
     auto Enumerate(bool state) const
     {
-        const auto indices = [](const DynBitSet* set) { return std::views::iota(0, set->length); };
-        return std::views::single(this) | std::views::transform(indices) | std::views::join |
+        return std::views::iota(0, length) |
                std::views::filter([this, state](int index) { return Get(index) == state; });
     }
 
