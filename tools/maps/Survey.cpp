@@ -109,6 +109,7 @@ std::vector<District> Survey(const Land& land)
     }
 
     std::vector<District*> ranking;
+    ranking.reserve(districts.size());
     for (District& district : districts)
         ranking.push_back(&district);
     std::ranges::stable_sort(ranking, std::greater(), [&](District* district) { return appealByName[district->name]; });

@@ -78,7 +78,7 @@ void CSVWriterBase::AppendEscaped(QString& text, QStringView value)
     text += value;
 }
 
-QString CSVWriterBase::EscapeAsValue(QString str)
+QString CSVWriterBase::EscapeAsValue(const QString& str)
 {
     QString escaped;
     AppendEscaped(escaped, str);

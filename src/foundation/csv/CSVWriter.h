@@ -20,7 +20,7 @@ public:
     /// Without the surrounding quotes. A nested record and an absent list element have no text, which is an error.
     static Error AppendValue(QString& text, const FieldInfo& field, const ValueRef& value);
     /// Doubles each quote.
-    static QString EscapeAsValue(QString str);
+    static QString EscapeAsValue(const QString& str);
     /// Appends the value with each quote doubled, without a copy of the value.
     static void AppendEscaped(QString& text, QStringView value);
 

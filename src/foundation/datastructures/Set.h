@@ -48,6 +48,7 @@ public:
     explicit Set(EqualityComparer comparer) : storage(0, Hash(), std::move(comparer)) {}
     Set(std::initializer_list<T> initialValues) { AddRange(initialValues); }
     template <std::ranges::input_range R>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint leaves copies and moves alone.
     explicit Set(R&& initialValues) requires(!std::same_as<std::remove_cvref_t<R>, Set>)
     {
         AddRange(initialValues);

@@ -192,7 +192,8 @@ private:
             if (size < 0)
                 return Error(Format("The archive is damaged: {0}", zip_file_strerror(entry.get())));
             // The sizes that an archive declares may be lies.
-            if ((extractedBytes += size) > maxExtractedBytes)
+            extractedBytes += size;
+            if (extractedBytes > maxExtractedBytes)
                 return TooLarge();
             if (file.write(buffer.data(), size) != size)
                 return cannotWrite();

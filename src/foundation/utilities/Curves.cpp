@@ -142,6 +142,7 @@ std::vector<Vector2> Circle(float scale, float radius, Vector2 offset)
 {
     std::vector<Vector2> points;
     const int count = scale > 0 ? TruncateToInt(1 / scale + 1) : 0;
+    points.reserve(count);
     for (int i = 0; i < count; ++i)
         points.push_back(offset + radius * Direction(2 * pi * scale * static_cast<float>(i + 1)));
     return points;

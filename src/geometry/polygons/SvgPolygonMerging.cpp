@@ -67,6 +67,7 @@ std::vector<Vector2> Arc(const SvgPolygon& outline, int first, int last, Vector2
     const int count = CornerCount(outline);
     const int length = first == last ? count : Utils::Wrap(last - first, count) + 1;
     std::vector<Vector2> arc;
+    arc.reserve(length);
     for (int i = 0; i < length; ++i)
         arc.push_back(outline.WorldCorner((first + i) % count) - origin);
     return arc;

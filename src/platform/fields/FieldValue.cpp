@@ -12,6 +12,7 @@ template <class To, class From>
 To Convert(From number)
 {
     using Limits = std::numeric_limits<To>;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the first test is made at compile time and the third at run time.
     if constexpr (std::same_as<To, bool> || std::same_as<From, bool> || std::floating_point<To>)
         return static_cast<To>(number);
     else if constexpr (std::floating_point<From>)

@@ -15,6 +15,7 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + hugePage - 1) & ~(hugePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(hugePage - 1);
     if (begin < end)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the advice takes whole pages, so the address is rounded.
         ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
 }

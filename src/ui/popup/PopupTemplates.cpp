@@ -90,8 +90,9 @@ public:
     void setGeometry(const QRect& rect) override
     {
         columns = ColumnsIn(rect.width());
-        const auto side = static_cast<float>(rect.width() / columns);
-        cellSize = {side, side};
+        // Cells are a whole number of pixels wide, so that the columns line up.
+        const int side = rect.width() / columns;
+        cellSize = {static_cast<float>(side), static_cast<float>(side)};
         FlexibleGridLayout::setGeometry(rect);
     }
 

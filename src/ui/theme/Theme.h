@@ -55,7 +55,7 @@ inline constexpr float pixelsPerCanvasUnit = 0.5f;
 
 constexpr int FromCanvasUnits(float units)
 {
-    return static_cast<int>(units * pixelsPerCanvasUnit + 0.5f);
+    return qRound(units * pixelsPerCanvasUnit);
 }
 
 constexpr float ToCanvasUnits(int pixels)

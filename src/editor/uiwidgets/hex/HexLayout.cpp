@@ -8,6 +8,8 @@ namespace ostrel::editor::HexLayout {
 namespace {
 
 constexpr int topRow = hexesPerHeight - 1;
+/// The column at the grid's centre line.
+constexpr int middleColumn = hexesPerWidth / 2;
 
 } // namespace
 
@@ -38,7 +40,7 @@ QPointF CentreOf(int index)
 {
     const auto [col, row] = PlaceOf(index);
     const qreal height = sqrt3 * (row + 1 + 0.5 * (col % 2)) - hexesPerHeight;
-    return cellRadius * QPointF(1.5 * (col - hexesPerWidth / 2), -height);
+    return cellRadius * QPointF(1.5 * (col - middleColumn), -height);
 }
 
 qreal ScaleFor(QSizeF area)
