@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -71,7 +72,13 @@ auto LimitFileSize(rlim_t bytes)
 class InterruptedWrite : public testing::Test
 {
 protected:
-    InterruptedWrite() { server::Services(); }
+    // Downloads go only below the data folder, which is therefore this test's own.
+    InterruptedWrite()
+    {
+        Application::SetPersistentDataPath(data);
+        server::Services();
+    }
+    ~InterruptedWrite() override { Application::SetPersistentDataPath(sharedData); }
 
     /// Saves an edition in a folder of its own, and gives its files.
     FileTree Edition(int edition) const
@@ -97,7 +104,10 @@ protected:
 
     QString EditionFolder(int edition) const { return Format("{0}/edition{1}", data, edition); }
 
-    const QString data = VictimsFolder().value_or(Application::PersistentDataPath());
+    // Each test has a folder of its own, which goes with it, so that no test finds what another has left.
+    const QString sharedData = Application::PersistentDataPath();
+    const QTemporaryDir scratch;
+    const QString data = VictimsFolder().value_or(scratch.path());
     const QString root = data + "/custom_scenarios";
     const QString folder = root + "/mine";
     std::optional<RunningService> service;
@@ -140,7 +150,6 @@ TEST_F(InterruptedWrite, KilledSettingsAreTheOldOrTheNewOnes)
 TEST_F(InterruptedWrite, AKilledImportLeavesTheOldFolderOrTheNewOne)
 {
     if (VictimsFolder()) {
-        Application::SetPersistentDataPath(data);
         server::Client client;
         WorkUntilKilled([&](int edition) { EXPECT_EQ(Import(client, folder, edition), Error::none); });
     }
