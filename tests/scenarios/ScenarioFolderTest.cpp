@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,6 +173,7 @@ TEST_F(ScenarioFolder, IndependentReadersUnderstandEveryFile)
     ChangeEverything();
     ASSERT_THAT(Save(), IsEmpty());
 
+    // Each line names what it counts, so that a new field tells which file has gained a key.
     QProcess python;
     python.setWorkingDirectory(scenario->path);
     python.start("python3", {"-c", R"(
@@ -179,13 +181,39 @@ import csv, json
 read = lambda name: json.load(open(name + ".json", encoding="utf-8"))
 table = lambda name: list(csv.DictReader(open(name + ".csv", encoding="utf-8", newline=""), strict=True))
 perk, zone, tech, action = read("overview")["perks"][1], read("zones")["zones"][1], table("techs")[1], table("actions")[1]
-sections = map(read, "meta overview military civilian insurgent region initiatives".split())
-print(*map(len, [*sections, perk, zone, tech, action]), tech["padlock"], tech["tab_classification"], end="")
+for name in "meta overview military civilian insurgent region initiatives".split():
+    print(f"keys of {name}.json", len(read(name)), sep="=")
+for name, record in [("a perk", perk), ("a zone", zone), ("a row of techs.csv", tech), ("a row of actions.csv", action)]:
+    print(f"keys of {name}", len(record), sep="=")
+print("padlock", tech["padlock"], sep="=")
+print("tab_classification", tech["tab_classification"], sep="=")
 assert perk["title"] == zone["real_zone_name"] == tech["name"] == action["name"] == ' "\xe9",\r\n\u65e5\u672c\U0001f600\\\n'
 )"});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(python.readAllStandardError(), "");
-    EXPECT_EQ(python.readAllStandardOutput(), "21 15 46 37 32 15 0 6 32 93 53 True Multiplayer");
+
+    std::map<std::string, std::string> read;
+    for (const QByteArray& line : python.readAllStandardOutput().split('\n'))
+        if (const qsizetype equals = line.indexOf('='); equals > 0)
+            read[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
+    const std::map<std::string, std::string> expected{
+        {"keys of meta.json", "21"},
+        {"keys of overview.json", "15"},
+        {"keys of military.json", "46"},
+        {"keys of civilian.json", "37"},
+        {"keys of insurgent.json", "32"},
+        {"keys of region.json", "15"},
+        {"keys of initiatives.json", "0"},
+        {"keys of a perk", "6"},
+        {"keys of a zone", "32"},
+        {"keys of a row of techs.csv", "93"},
+        {"keys of a row of actions.csv", "53"},
+        {"padlock", "True"},
+        {"tab_classification", "Multiplayer"},
+    };
+    EXPECT_EQ(read.size(), expected.size());
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(read[name], value) << name;
 }
 
 TEST_F(ScenarioFolder, TheLargestNumbersThatTheEditorTakesLoadAgain)
