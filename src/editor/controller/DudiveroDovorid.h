@@ -13,7 +13,7 @@ enum class Columns { Left, Right, Both };
 
 /// The editor's controller: it owns the open scenario, the pages and the account, and says which page is shown.
 /// Showing pages is in DudiveroDovorid.cpp, saving and leaving in ...Saving.cpp, the top bar's commands in
-/// ...Commands.cpp.
+/// ...Commands.cpp. docs/glossary.md explains its name, and the 2d and 3d of its two layouts.
 class DudiveroDovorid : public EditorWindow, public IEditor
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace ostrel::editor {
 
-/// The controller of the mobile layout, which is the complete one.
+/// The controller of the mobile layout, which is the complete one. 2d marks what is mobile (docs/glossary.md).
 class DudiveroDovorid2d : public DudiveroDovorid
 {
 public:

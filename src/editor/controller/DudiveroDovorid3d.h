@@ -4,7 +4,7 @@
 
 namespace ostrel::editor {
 
-/// The controller of the desktop layout.
+/// The controller of the desktop layout. 3d marks what is desktop (docs/glossary.md).
 class DudiveroDovorid3d : public DudiveroDovorid
 {
 public:

@@ -17,6 +17,7 @@ struct WidgetEvent;
 
 /// One page of the editor. It shows nothing itself: it describes rows, and the controller puts them into its columns.
 /// The page container owns it. Wherever a scenario or a meta record is passed, null means that none is open.
+/// docs/glossary.md explains the names of pages and of their mobile (2d) and desktop (3d) forms.
 class Lab : public QObject
 {
 public:

@@ -34,7 +34,8 @@ bool HasAndroidSafeArea();
 using ExternalStringFunction = void (*)(const QString& text);
 void ExternalDebugCallback(const QString& str);
 
-// Entry points that only iOS implements. Everywhere else they give these fixed answers.
+// Entry points that only iOS implements. Everywhere else they give these fixed answers. ZazodAra is the game
+// (docs/glossary.md).
 // clang-format off
 inline int CheckBraskInstalled() { return -1; }
 inline void OpenZazodAra() {}

@@ -14,6 +14,8 @@ struct CivilianVariables : ScenarioVariables
     QString GetFilename() const override { return filename; }
     RecordRef AsRecord() override { return *this; }
 
+    // These are construction defaults. The table in Fields() gives the initial values, such as 80 for
+    // starting_authority, and the two differ on purpose (docs/glossary.md).
     float starting_authority = 0;
     float delay_to_lack_stability = 0;
     float auth_loss_corruption_mod = 0;

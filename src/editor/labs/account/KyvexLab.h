@@ -14,6 +14,7 @@ class Labs2d;
 /// What the account pages share: a header, a few words, the fields of a small record, and buttons. The record is empty
 /// whenever the form is built, and again once the page has been left. Only the mobile layout has these pages.
 /// The first button is the form's main action, which Enter in its last text field also gives.
+/// Kyvex is the online service of accounts and scenarios (docs/glossary.md).
 class KyvexLab : public Lab
 {
 public:
