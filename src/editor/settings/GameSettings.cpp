@@ -1,14 +1,27 @@
 #include "editor/settings/GameSettings.h"
 
+#include "editor/dialogs/Dialogs.h"
 #include "foundation/io/FileStreamStrategy.h"
 #include "platform/system/Application.h"
+#include "scenarios/localisation/Tags.h"
 
 namespace ostrel::editor {
+namespace {
+
+void TellSaveFailure(const Error& failure)
+{
+    Dialogs::Fail(Locale::Text<Tags::PopupTitle>("Settings Not Saved"),
+                  Locale::Text<Tags::PopupDescription>(
+                      "Your choice applies until the Scenario Creator closes, but it could not be stored: {0}",
+                      failure.GetLocalisedError()));
+}
+
+} // namespace
 
 GameSettings& GameSettings::sharedInstance()
 {
     static GameSettings shared(
-        std::make_unique<FileStreamStrategy>("gamesettings.bin", Application::PersistentDataPath()));
+        std::make_unique<FileStreamStrategy>("gamesettings.bin", Application::PersistentDataPath()), &TellSaveFailure);
     return shared;
 }
 
@@ -19,8 +32,10 @@ const FieldTable<GameSettings>& GameSettings::Fields()
     return fields;
 }
 
-GameSettings::GameSettings(std::unique_ptr<FileStrategy> fileStrategy) : BaseGameSettings(std::move(fileStrategy))
+GameSettings::GameSettings(std::unique_ptr<FileStrategy> fileStrategy, FileStrategy::OnWriteFailed onSaveFailed)
+    : BaseGameSettings(std::move(fileStrategy))
 {
+    this->onSaveFailed = std::move(onSaveFailed);
     Load();
 }
 

@@ -14,7 +14,7 @@ public:
     static GameSettings& sharedInstance();
     static const FieldTable<GameSettings>& Fields();
 
-    explicit GameSettings(std::unique_ptr<FileStrategy> fileStrategy);
+    explicit GameSettings(std::unique_ptr<FileStrategy> fileStrategy, FileStrategy::OnWriteFailed onSaveFailed = {});
 
     /// Absent until a language has been chosen or taken from the device.
     std::optional<QString> languageIdent;

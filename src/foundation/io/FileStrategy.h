@@ -24,9 +24,12 @@ public:
     virtual bool Exists() const = 0;
     /// Logs a failure and gives none.
     virtual std::optional<QByteArray> ReadAll() const = 0;
+    /// Told on the main thread why a write did not reach the file.
+    using OnWriteFailed = std::function<void(const Error& failure)>;
+
     /// From the main thread. Requests made while a write runs collapse into one call of that write's callback when it
-    /// has ended, so the callback should write the owner's newest state.
-    virtual void WriteAsync(const QByteArray& bytes, Job writeCallback) = 0;
+    /// has ended, so the callback should write the owner's newest state. A failure is logged and then told.
+    virtual void WriteAsync(const QByteArray& bytes, Job writeCallback, OnWriteFailed onFailed = {}) = 0;
     /// Makes the folder if it is missing. A failure is not logged.
     virtual Error Write(const QByteArray& bytes) = 0;
     /// These two log their failures.

@@ -19,13 +19,14 @@ class FileStreamStrategy::BackgroundWriter : public QObject
 public:
     struct Request
     {
-        void Write() const
+        Error Write() const
         {
             const Error result = WriteAtomically(path, bytes, access);
             if (!result.HasError())
-                return;
+                return result;
             Log::Error("Unable to write data to '{0}'. Exception: '{1}'", path, result.GetLocalisedError());
             Log::Exception(Failure(result.GetLocalisedError()), "line 387");
+            return result;
         }
 
         QString path;
@@ -37,7 +38,7 @@ public:
     ~BackgroundWriter() override { Finish(); }
 
     /// False if a write is running, whose callback then follows.
-    bool TryStart(Request request, Job callback)
+    bool TryStart(Request request, Job callback, OnWriteFailed onFailed)
     {
         {
             const std::scoped_lock lock(mutex);
@@ -49,10 +50,14 @@ public:
         }
         turnedAway.reset();
         writeCallback = std::move(callback);
+        failureCallback = std::move(onFailed);
         thread = std::jthread([this, request = std::move(request), self = QPointer(this)] {
-            request.Write();
+            const Error result = request.Write();
             const std::scoped_lock lock(mutex);
             isWriting = false;
+            // A newer write follows with the newest bytes, and tells its own outcome.
+            if (result.HasError() && !writeAgain)
+                Coroutines::StartMainThread([self, result] { TellFailure(self, result); });
             if (writeAgain && writeCallback)
                 Coroutines::StartMainThread([self] { RunCallback(self); });
         });
@@ -64,10 +69,16 @@ public:
     {
         thread = {};
         if (const auto request = std::exchange(turnedAway, std::nullopt))
-            request->Write();
+            std::ignore = request->Write();
     }
 
 private:
+    static void TellFailure(BackgroundWriter* writer, const Error& failure)
+    {
+        if (writer && writer->failureCallback)
+            writer->failureCallback(failure);
+    }
+
     static void RunCallback(BackgroundWriter* writer)
     {
         if (!writer || !std::exchange(writer->turnedAway, std::nullopt))
@@ -82,6 +93,7 @@ private:
     bool writeAgain = false;
 
     Job writeCallback;
+    OnWriteFailed failureCallback;
     /// The newest request that came during a write and has not been made up for. The worker never sees it.
     std::optional<Request> turnedAway;
     std::jthread thread;
@@ -139,11 +151,11 @@ std::optional<QByteArray> FileStreamStrategy::ReadAll() const
     return std::nullopt;
 }
 
-void FileStreamStrategy::WriteAsync(const QByteArray& bytes, Job writeCallback)
+void FileStreamStrategy::WriteAsync(const QByteArray& bytes, Job writeCallback, OnWriteFailed onFailed)
 {
     if (!background)
         background = std::make_unique<BackgroundWriter>();
-    if (!background->TryStart({FullPath(), bytes, access}, std::move(writeCallback)))
+    if (!background->TryStart({FullPath(), bytes, access}, std::move(writeCallback), std::move(onFailed)))
         Log::Info("Cannot save now. An other saving process is running. Enqueuing save event.");
 }
 

@@ -19,7 +19,7 @@ public:
     QString FullPath() const override;
     bool Exists() const override;
     std::optional<QByteArray> ReadAll() const override;
-    void WriteAsync(const QByteArray& bytes, Job writeCallback) override;
+    void WriteAsync(const QByteArray& bytes, Job writeCallback, OnWriteFailed onFailed = {}) override;
     Error Write(const QByteArray& bytes) override;
     void Delete() override;
     /// An empty `toDirectory` keeps the folder. A file that is in the way is not replaced.

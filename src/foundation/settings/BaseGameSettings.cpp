@@ -51,10 +51,16 @@ void BaseGameSettings::Save()
     if (bytes.size() < json.size())
         Log::Warning("The encrypted game settings only has {0} bytes. That's less than the json with {1} characters.",
                      bytes.size(), json.size());
-    if (encrypted.HasError())
-        return Log::Error("Unable to encrypt the game settings: {0}", encrypted.GetLocalisedError());
-
-    fileStrategy->WriteAsync(bytes, [this] { Save(); });
+    const auto tell = [this](const Error& failure) {
+        if (onSaveFailed)
+            onSaveFailed(failure);
+    };
+    if (encrypted.HasError()) {
+        Log::Error("Unable to encrypt the game settings: {0}", encrypted.GetLocalisedError());
+        return tell(encrypted.Demote());
+    }
+    fileStrategy->WriteAsync(
+        bytes, [this] { Save(); }, tell);
 }
 
 } // namespace ostrel

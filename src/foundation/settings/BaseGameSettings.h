@@ -13,9 +13,13 @@ class BaseGameSettings
 public:
     virtual ~BaseGameSettings() = default;
 
-    /// Writes in the background and logs a failure. A save that is pending at exit is completed.
+    /// Writes in the background and logs a failure, which then goes to `onSaveFailed`. A save that is pending at exit
+    /// is completed.
     void Save();
     bool UsesEncryption() const { return true; }
+
+    /// Told on the main thread that the choices made since the last good save are not kept.
+    FileStrategy::OnWriteFailed onSaveFailed;
 
 protected:
     explicit BaseGameSettings(std::unique_ptr<FileStrategy> fileStrategy, CryptFile crypt = CryptFile());

@@ -1,7 +1,11 @@
 #include "foundation/localisation/Locale.h"
 #include "foundation/services/FoundationServices.h"
+#include "platform/system/Application.h"
 #include "support/editor/EditorTest.h"
 #include "ui/toolkit/ScrollSurface.h"
+
+#include <QDir>
+#include <QTest>
 
 namespace ostrel::editor {
 namespace {
@@ -85,6 +89,21 @@ TEST_F(LanguagesTest, ChoosingALanguageRelabelsThePageAtOnce)
     EXPECT_TRUE(Shows("Soundeffekte"));
     EXPECT_TRUE(Shows("Zurück"));
     EXPECT_THAT(FaultyTexts(), IsEmpty());
+}
+
+TEST_F(LanguagesTest, AChoiceThatCannotBeStoredAppliesAndSaysSo)
+{
+    Start();
+    // A folder where the file belongs makes every write of it fail, whoever runs the test.
+    const QString file = QDir(Application::PersistentDataPath()).filePath("gamesettings.bin");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    Click("Settings");
+    Choose("Language Select", "Deutsch");
+
+    EXPECT_TRUE(QTest::qWaitFor([] { return screen::OpenPopup().title == "Einstellungen nicht gespeichert"; }));
+    EXPECT_THAT(screen::OpenPopup().description.toStdString(), testing::HasSubstr("gamesettings.bin"));
+    EXPECT_TRUE(Shows("Soundeffekte"));
 }
 
 TEST_F(LanguagesTest, TranslationsThatFillANameFieldFitIt)

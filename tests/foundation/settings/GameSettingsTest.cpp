@@ -14,8 +14,9 @@ namespace {
 
 struct Settings : BaseGameSettings
 {
-    explicit Settings(const QTemporaryDir& folder)
-        : BaseGameSettings(std::make_unique<FileStreamStrategy>("s.bin", folder.path()))
+    explicit Settings(const QTemporaryDir& folder) : Settings(folder.path()) {}
+    explicit Settings(const QString& directory)
+        : BaseGameSettings(std::make_unique<FileStreamStrategy>("s.bin", directory))
     {
         Load();
     }
@@ -66,6 +67,21 @@ TEST_F(GameSettingsTest, ASavePendingAtExitCompletesWithoutTheEventLoop)
     settings.Save();
     emit qApp->destroyed();
     EXPECT_EQ(Settings(folder).languageIdent, "ko");
+}
+
+TEST_F(GameSettingsTest, ASaveThatCannotReachTheFileIsToldOnce)
+{
+    WriteFile(folder.filePath("file"), "in the way of a folder");
+    Settings settings(folder.filePath("file"));
+    QStringList told;
+    settings.onSaveFailed = [&](const Error& failure) { told << failure.GetLocalisedError(); };
+    settings.Save();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 60'000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Could not write '" + folder.filePath("file/s.bin") + "': "))
+        << told[0].toStdString();
 }
 
 TEST_F(GameSettingsTest, StoredFieldsReplaceOnlyTheirDefaults)
