@@ -89,9 +89,12 @@ ErrorOr<QImage> Decode(const QByteArray& bytes, std::optional<int> longestSide)
     QImage image = reader.read();
     if (image.isNull())
         return Unreadable();
-    if (shrinks && std::max(image.width(), image.height()) > *longestSide)
-        image = image.scaled(Fitted(image.size(), *longestSide), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (!shrinks || std::max(image.width(), image.height()) <= *longestSide)
+        return image;
+    // Qt scales a picture that has a colour table without smoothing it, which can mix its colours up.
+    if (image.depth() < 32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return image.scaled(Fitted(image.size(), *longestSide), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 ErrorOr<QImage> DecodeFile(const QString& path)

@@ -105,6 +105,14 @@ TEST(ImageDecoder, ReadsPicturesAsLargeAsCamerasTakeThemAtTheSizeAskedFor)
         ASSERT_FALSE(image.HasError()) << image.GetLocalisedError().toStdString();
         EXPECT_EQ(image.GetValue().size(), size);
     }
+    // A picture of few colours comes as a table of them.
+    QImage flat(300, 300, QImage::Format_Mono);
+    flat.setColorTable({qRgb(200, 30, 40), qRgb(255, 255, 255)});
+    flat.fill(0);
+    QBuffer table;
+    flat.save(&table, "png");
+    EXPECT_EQ(ImageDecoder::Decode(table.data(), 128).GetValue().pixelColor(64, 64), QColor(200, 30, 40));
+
     const QByteArray tooMany = encoded({ImageDecoder::maxSide + 1, 1}, QImage::Format_Mono, "png");
     EXPECT_EQ(ImageDecoder::Decode(tooMany, 200).GetLocalisedError(), "The image is too large.");
 }
