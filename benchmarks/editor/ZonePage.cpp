@@ -63,6 +63,8 @@ void MeasurePulseAtRest(QWidget& editor, const WidgetMinimapZone& zone)
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+    // What the last frame asked for is painted, so that each frame counts whole.
+    QCoreApplication::processEvents();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
 
@@ -78,7 +80,8 @@ void MeasurePulseAtRest(QWidget& editor, const WidgetMinimapZone& zone)
     const QRect zoneArea(zone.mapTo(&editor, QPoint()), zone.size());
     figures::AtMost("A zone's pulse, share of a core", 100 * (cpuSeconds(after) - cpuSeconds(before)) / seconds, 1,
                     "%");
-    // Each frame also brings the X server's answer to the copy of its pixels, which wakes the loop once more.
+    // The event loop turns about twice as often: each frame also brings the X server's answer to the copy of its
+    // pixels.
     figures::AtMost("A zone's pulse, wake-ups of the frame clock for each frame drawn",
                     static_cast<double>(ticked) / std::max(watch.frames, 1), 1, "wakes");
     figures::AtMost("A zone's pulse, area painted against the zone's own",
@@ -130,8 +133,9 @@ FIGURES(ZonePage)
     const auto isNew = [&](const auto& mesh) { return std::ranges::count(before, mesh) == 0; };
     figures::AtMost("Selecting a zone rebuilds", std::ranges::count_if(meshes(), isNew), 0, "meshes");
 
+    // A frame of the pulse's own rate, which is slower than the clock's.
     const auto pulse = [] {
-        FrameClock::Step();
+        FrameClock::Step(1.0f / 20);
         FinishFrame();
     };
     figures::AtMost("A frame of a zone's pulse", figures::MedianMilliseconds(200, pulse), 4, "ms");

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ostrel::FrameClock {
@@ -17,6 +19,8 @@ struct Call
     std::function<void()> onFrame;
     /// The most frames a second that the call asks for; the clock ticks as often as the most eager call asks.
     int framesPerSecond;
+    /// The clock's time of the first call.
+    double firstTime;
 };
 
 struct Clock
@@ -37,19 +41,37 @@ struct Clock
 // Never destroyed, because subscriptions held by other statics end after it would be.
 Clock& clock = *new Clock;
 
+void WakeOrSleep();
+
 void OnTimeout()
 {
     const float seconds = static_cast<float>(clock.sinceLastFrame.nsecsElapsed()) / 1e9f;
     clock.sinceLastFrame.start();
     Step(std::min(seconds, longestFrame));
+    WakeOrSleep();
 }
 
+bool IsDue(const Call& call)
+{
+    // A whisker early counts as on time, so that sums of frames do not miss a call by a rounding error.
+    constexpr double earliness = 1e-3;
+    return call.firstTime <= clock.time + earliness;
+}
+
+/// Milliseconds to the next frame: as soon as the most eager call that is due asks, or when the next call falls due.
 int FrameInterval()
 {
-    int fastest = 1;
-    for (const auto& [key, call] : clock.calls)
-        fastest = std::max(fastest, std::min(call->framesPerSecond, clock.framesPerSecond));
-    return 1000 / fastest;
+    int fastest = 0;
+    double nextDue = std::numeric_limits<double>::infinity();
+    for (const auto& [key, call] : clock.calls) {
+        if (IsDue(*call))
+            fastest = std::max(fastest, std::min(call->framesPerSecond, clock.framesPerSecond));
+        else
+            nextDue = std::min(nextDue, call->firstTime);
+    }
+    // A frame stands for a third of a second at most, so a longer wait would fall behind the clock's time.
+    const double longest = fastest > 0 ? 1000.0 / fastest : 1000.0 * longestFrame;
+    return static_cast<int>(std::clamp(std::ceil((nextDue - clock.time) * 1000), 1.0, longest));
 }
 
 void WakeOrSleep()
@@ -79,10 +101,11 @@ Subscription Subscribe(std::function<void()> onFrame)
     return Subscribe(std::move(onFrame), std::numeric_limits<int>::max());
 }
 
-Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond)
+Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond, float afterSeconds)
 {
     const quint64 key = clock.nextKey++;
-    clock.calls.emplace(key, std::make_shared<Call>(Call{std::move(onFrame), std::max(framesPerSecond, 1)}));
+    clock.calls.emplace(key, std::make_shared<Call>(Call{std::move(onFrame), std::max(framesPerSecond, 1),
+                                                         clock.time + std::max(afterSeconds, 0.0f)}));
     WakeOrSleep();
 
     Subscription subscription;
@@ -142,7 +165,8 @@ void Step(float seconds)
     const quint64 firstNewKey = clock.nextKey;
     for (auto next = clock.calls.begin(); next != clock.calls.end() && next->first < firstNewKey;) {
         const auto [key, call] = *next;
-        call->onFrame();
+        if (IsDue(*call))
+            call->onFrame();
         next = clock.calls.upper_bound(key);
     }
 }

@@ -18,15 +18,16 @@ public:
     explicit operator bool() const { return lifetime != nullptr; }
 
 private:
-    friend Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond);
+    friend Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond, float afterSeconds);
     std::shared_ptr<void> lifetime;
 };
 
 /// The first call comes with the next frame. Calls are made in the order of subscription.
 Subscription Subscribe(std::function<void()> onFrame);
 /// For what moves so slowly that fewer frames show it as well: while nothing asks for more, the clock ticks only
-/// that often. A faster subscriber makes every call come more often.
-Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond);
+/// that often, and the first call comes once the clock has run for the seconds given. Until then the call does not
+/// keep the clock awake. A faster subscriber makes every call come more often.
+Subscription Subscribe(std::function<void()> onFrame, int framesPerSecond, float afterSeconds = 0);
 bool IsRunning();
 
 /// The seconds that the current frame stands for. A stall counts as a third of a second at most.

@@ -121,4 +121,18 @@ QColor Mix(const QColor& from, const QColor& to, qreal amount)
                             std::lerp(from.blueF(), to.blueF(), weight), alpha);
 }
 
+QPixmap ClearCanvasFor(const QWidget& widget)
+{
+    const qreal pixelRatio = widget.devicePixelRatioF();
+    QPixmap canvas(widget.size() * pixelRatio);
+    canvas.setDevicePixelRatio(pixelRatio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+bool FitsWidget(const QPixmap& canvas, const QWidget& widget)
+{
+    return !canvas.isNull() && canvas.size() == widget.size() * widget.devicePixelRatioF();
+}
+
 } // namespace ostrel::Theme

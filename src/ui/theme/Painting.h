@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QRectF>
 
 class QPainter;
@@ -32,6 +33,11 @@ void PaintFocusRing(QPainter& painter, const QRectF& body, qreal radius, const Q
 /// The soft shadow of a raised panel; it reaches as far as `shadowReach` beyond it.
 void PaintShadow(QPainter& painter, const QRectF& panel, qreal radius);
 inline constexpr int shadowReach = 24;
+
+/// A clear picture as large as the widget in device pixels, in which to draw once what it shows many times.
+QPixmap ClearCanvasFor(const QWidget& widget);
+/// Whether such a picture still fits its widget.
+bool FitsWidget(const QPixmap& canvas, const QWidget& widget);
 
 /// The part of a control's rectangle that its body fills.
 QRectF BodyOf(const QRectF& widgetRect);

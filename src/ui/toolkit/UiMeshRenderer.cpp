@@ -1,5 +1,7 @@
 #include "ui/toolkit/UiMeshRenderer.h"
 
+#include "ui/theme/Painting.h"
+
 #include <QPainter>
 
 namespace ostrel {
@@ -18,7 +20,14 @@ void UiMeshRenderer::SetSharedMesh(std::shared_ptr<MutableMesh> mesh)
 void UiMeshRenderer::SetVerticesDirty()
 {
     meshPainter = _mesh ? MeshPainter(*_mesh) : MeshPainter();
+    drawnShape = {};
     FitToMesh();
+}
+
+void UiMeshRenderer::SetKeepsShape(bool keeps)
+{
+    keepsShape = keeps;
+    drawnShape = {};
 }
 
 void UiMeshRenderer::SetColor(Color value)
@@ -36,6 +45,7 @@ void UiMeshRenderer::SetMaterial(std::shared_ptr<Material> value)
 void UiMeshRenderer::SetPlacement(const QTransform& meshToParent)
 {
     placement = meshToParent;
+    drawnShape = {};
     FitToMesh();
 }
 
@@ -48,8 +58,24 @@ void UiMeshRenderer::FitToMesh()
 void UiMeshRenderer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setTransform(placement * QTransform::fromTranslate(-x(), -y()));
-    meshPainter.Paint(painter, color, material ? material->GetColor() : Color(1, 1, 1, 1));
+    const QTransform meshToSelf = placement * QTransform::fromTranslate(-x(), -y());
+    const Color tint = material ? material->GetColor() : Color(1, 1, 1, 1);
+    // Only the renderer's colour can be faded in blending; a mesh of colours of its own is drawn anew.
+    if (!keepsShape || (_mesh && (!_mesh->colors.empty() || _mesh->hasColors32()))) {
+        painter.setTransform(meshToSelf);
+        return meshPainter.Paint(painter, color, tint);
+    }
+
+    const Color opaque(color.r, color.g, color.b, 1);
+    if (!Theme::FitsWidget(drawnShape, *this) || drawnColor != opaque) {
+        drawnShape = Theme::ClearCanvasFor(*this);
+        drawnColor = opaque;
+        QPainter shape(&drawnShape);
+        shape.setTransform(meshToSelf);
+        meshPainter.Paint(shape, opaque, tint);
+    }
+    painter.setOpacity(color.a);
+    painter.drawPixmap(0, 0, drawnShape);
 }
 
 } // namespace ostrel

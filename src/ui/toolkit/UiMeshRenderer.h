@@ -3,6 +3,7 @@
 #include "geometry/meshes/MeshPainter.h"
 #include "platform/graphics/Material.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace ostrel {
@@ -22,6 +23,10 @@ public:
     /// The colour of a mesh that has none of its own. Changing it rebuilds nothing.
     Color GetColor() const { return color; }
     void SetColor(Color value);
+
+    /// For a mesh whose colour keeps fading, as a pulse does: its shape is drawn once and then only blended, at the
+    /// cost of keeping its pixels.
+    void SetKeepsShape(bool keeps);
 
     /// Its colour multiplies the mesh's.
     const std::shared_ptr<Material>& GetMaterial() const { return material; }
@@ -44,6 +49,9 @@ private:
     Color color{1, 1, 1, 1};
     std::shared_ptr<Material> material;
     QTransform placement;
+    bool keepsShape = false;
+    QPixmap drawnShape;
+    Color drawnColor;
 };
 
 } // namespace ostrel

@@ -49,6 +49,35 @@ TEST_F(MeshWidget, TakesUpChangesToTheMeshOnlyWhenTold)
     EXPECT_EQ(ColorAt(55, 45), QColor(Qt::black));
 }
 
+TEST_F(MeshWidget, AKeptShapeFadesAsTheMeshDrawnAnewWould)
+{
+    const auto material = std::make_shared<Material>();
+    material->SetColor(Material::colorProperty, {1, 0.5f, 1, 0.8f});
+    renderer.SetMaterial(material);
+    const std::vector<Color> colors{
+        {1, 1, 1, 0.25f}, {1, 1, 1, 0.1f}, {0.2f, 1, 0.6f, 0.7f}, {1, 0, 0, 0}, {1, 0, 0, 1}};
+    std::vector<QImage> drawnAnew;
+    for (const Color color : colors) {
+        renderer.SetColor(color);
+        drawnAnew.push_back(window.grab().toImage());
+    }
+
+    renderer.SetKeepsShape(true);
+    // The slanted edge is smoothed, so some of these pixels are partly covered.
+    const std::vector<QPoint> samples{{55, 45}, {70, 35}, {83, 25}, {60, 32}};
+    for (std::size_t index = 0; index < colors.size(); ++index) {
+        SCOPED_TRACE(colors[index].ToString().toStdString());
+        renderer.SetColor(colors[index]);
+        const QImage kept = window.grab().toImage();
+        for (const QPoint sample : samples) {
+            const QColor expected = drawnAnew[index].pixelColor(sample);
+            const QColor drawn = kept.pixelColor(sample);
+            for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+                EXPECT_NEAR((drawn.*channel)(), (expected.*channel)(), 2) << sample.x() << "," << sample.y();
+        }
+    }
+}
+
 TEST_F(MeshWidget, AnchorsOfAWidgetHaveYUp)
 {
     const UIAnchors anchors(WorldCorners(renderer));

@@ -2,6 +2,7 @@
 
 #include "editor/uiwidgets/minimap/ZoneIcons.h"
 #include "ui/input/Colliders.h"
+#include "ui/theme/Painting.h"
 #include "ui/theme/Theme.h"
 #include "ui/toolkit/UiMeshRenderer.h"
 
@@ -16,6 +17,8 @@ constexpr int rimWidth = 3;
 /// The pulse is slow and faint: more frames would show no more of it, and would keep a core busy for as long as the
 /// page is open.
 constexpr int pulseFramesPerSecond = 20;
+/// Where the wave of the pulse reaches its peak, which it holds for the rest of each way.
+constexpr float pulsePeakStart = 0.75f;
 
 } // namespace
 
@@ -64,6 +67,7 @@ void WidgetMinimapZone::Place(const QTransform& mapToParent)
 
     const QTransform toSelf = toParent * QTransform::fromTranslate(-x(), -y());
     selectButton->points = toSelf.map(corners);
+    drawnOutline = {};
     controlMesh->SetPlacement(toSelf);
     selectionMesh->SetPlacement(toSelf);
     iconsRoot->Place(mapToParent.map(QPointF(position.x, position.y)),
@@ -73,9 +77,13 @@ void WidgetMinimapZone::Place(const QTransform& mapToParent)
 void WidgetMinimapZone::SetSelected(bool select)
 {
     selected = select;
+    selectionMesh->SetKeepsShape(select);
+    if (!select)
+        drawnOutline = {};
     // The whole map is one stop for Tab; the arrow keys move within it.
     setFocusPolicy(select ? Qt::TabFocus : Qt::NoFocus);
     selectionPulse.Stop(-1);
+    frames = {};
     UpdateOverlay();
     if (select)
         selectionPulse.Bounce();
@@ -107,18 +115,41 @@ IEventHandler::Outcome WidgetMinimapZone::TouchBegin(const TouchEvent&)
     return Outcome::Claim;
 }
 
-void WidgetMinimapZone::RunPulse()
+void WidgetMinimapZone::RunPulse(float afterSeconds)
 {
-    if (isVisible() && selectionPulse.ShouldInterpolate() && !frames)
-        frames = FrameClock::Subscribe([this] { StepPulse(); }, pulseFramesPerSecond);
+    if (!isVisible() || !selectionPulse.ShouldInterpolate() || frames)
+        return;
+    pulseTime = FrameClock::Time();
+    frames = FrameClock::Subscribe([this] { StepPulse(); }, pulseFramesPerSecond, afterSeconds);
 }
 
 void WidgetMinimapZone::StepPulse()
 {
-    if (InterpolatorExtensions::Interpolate(selectionPulse, FrameClock::DeltaTime()))
+    // In whole frames of the pulse, by the clock's time, because a frame may come after a rest or among faster ones.
+    // So the wave is always met at the same points, none of which shows what the one before it did.
+    constexpr double frame = 1.0 / pulseFramesPerSecond;
+    const long steps = std::lround((FrameClock::Time() - pulseTime) / frame);
+    bool isChanged = false;
+    for (long step = 0; step < steps; ++step)
+        isChanged |= InterpolatorExtensions::Interpolate(selectionPulse, static_cast<float>(frame));
+    pulseTime += static_cast<double>(steps) * frame;
+    if (isChanged)
         selectionMesh->SetColor({1, 1, 1, selectionPulse});
     if (!selectionPulse.ShouldInterpolate())
         frames = {};
+    else
+        RestOnPeak();
+}
+
+void WidgetMinimapZone::RestOnPeak()
+{
+    // No frame would show anything while the wave holds its peak, so the next comes a frame after it has left it.
+    const float time = selectionPulse.Time();
+    const float ahead = selectionPulse.dir > 0 ? (1 - time) + (1 - pulsePeakStart) : time - pulsePeakStart;
+    if (time < pulsePeakStart || ahead <= 0)
+        return;
+    frames = {};
+    RunPulse(ahead / selectionPulse.showSpeed + 1.0f / pulseFramesPerSecond);
 }
 
 void WidgetMinimapZone::showEvent(QShowEvent*)
@@ -142,14 +173,20 @@ void WidgetMinimapZone::paintEvent(QPaintEvent*)
     if (!selected)
         return;
     const bool showsFocus = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto stroke = [&](const QColor& color, int width) {
-        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-        painter.drawPolygon(selectButton->points);
-    };
-    stroke(Theme::cloak, 2 * rimWidth);
-    stroke(showsFocus ? Theme::accentOnDark : Theme::field, rimWidth);
+    // The pulse repaints the zone many times a second; stroking a long outline each time would cost most of that.
+    if (!Theme::FitsWidget(drawnOutline, *this) || drawnOutlineShowsFocus != showsFocus) {
+        drawnOutline = Theme::ClearCanvasFor(*this);
+        drawnOutlineShowsFocus = showsFocus;
+        QPainter painter(&drawnOutline);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const auto stroke = [&](const QColor& color, int width) {
+            painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+            painter.drawPolygon(selectButton->points);
+        };
+        stroke(Theme::cloak, 2 * rimWidth);
+        stroke(showsFocus ? Theme::accentOnDark : Theme::field, rimWidth);
+    }
+    QPainter(this).drawPixmap(0, 0, drawnOutline);
 }
 
 } // namespace ostrel::editor

@@ -7,6 +7,7 @@
 #include "ui/motion/Interpolator.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
 #include <QPointer>
 
 namespace ostrel {
@@ -61,14 +62,20 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
-    void RunPulse();
+    void RunPulse(float afterSeconds = 0);
     void StepPulse();
+    void RestOnPeak();
 
     Collider2D* const selectButton;
     SvgPolygon outline;
     Vector2 position;
     Interpolator<float> selectionPulse{0, 0.25f, 2, EasingMode::Wave, true};
     FrameClock::Subscription frames;
+    /// The clock's time of the pulse's last step.
+    double pulseTime = 0;
+    /// The outline of the selected zone, as last stroked.
+    QPixmap drawnOutline;
+    bool drawnOutlineShowsFocus = false;
     sources::ZoneControl::Type zoneControl{};
     bool selected = false;
     int zoneIndex = -1;
