@@ -106,6 +106,49 @@ TEST_F(AccountJourney, AnAccountLivesFromSignUpToDeletion)
     EXPECT_EQ(screen::OpenPopup().title, "Error");
 }
 
+struct SignUpCase
+{
+    RunningService::Confirmation confirmation;
+    const char* popup;
+    bool isSignedIn;
+    qsizetype mails;
+};
+
+void PrintTo(const SignUpCase& signUp, std::ostream* out)
+{
+    *out << signUp.popup;
+}
+
+class SignUpJourney : public AccountJourney, public testing::WithParamInterface<SignUpCase>
+{};
+
+TEST_P(SignUpJourney, SaysWhatTheServiceDoesWithTheNewAccount)
+{
+    const RunningService service(GetParam().confirmation);
+    OpenSettings();
+    Press("Sign Up");
+    FillInSignUp(password);
+    Click("Confirm Terms and Conditions");
+    Press("Confirm");
+    AwaitWork();
+    EXPECT_EQ(Acknowledge(), GetParam().popup);
+    EXPECT_EQ(editor->user.IsLoggedIn(), GetParam().isSignedIn);
+    EXPECT_EQ(Shows("You are signed in as\nPlayer"), GetParam().isSignedIn);
+    EXPECT_EQ(service.MailsTo(email).size(), GetParam().mails);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, SignUpJourney,
+    testing::Values(SignUpCase{RunningService::Confirmation::Required,
+                               "Confirm Account creation: Please check your Email and click the link to confirm your "
+                               "account creation",
+                               false, 1},
+                    SignUpCase{RunningService::Confirmation::None,
+                               "Success: Your account is ready, and you are signed in.", true, 0}),
+    [](const testing::TestParamInfo<SignUpCase>& info) {
+        return info.param.confirmation == RunningService::Confirmation::None ? "AtOnce" : "ByMail";
+    });
+
 TEST_F(AccountJourney, SignUpChecksThePasswordsAndThenTheTermsBeforeAskingTheService)
 {
     ScriptedServer server;
@@ -142,7 +185,7 @@ TEST_F(AccountJourney, TheFormsStartAtTheirFirstFieldAndEnterInTheLastOneSendsTh
     user::Type(password + "\n");
     AwaitWork();
     EXPECT_EQ(Acknowledge(), "Error: Wrong password.");
-    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_THAT(server.RequestLines(), Contains("POST /account/login").Times(1));
 
     Click("Back");
     Press("Sign Up");

@@ -62,8 +62,30 @@ void KyvexSignupLab::GoConfirm()
 void KyvexSignupLab::TryCreateAccount()
 {
     loadingPopup = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Creating account..."));
-    loadingPopup->Cancels(User().Register(signupVariables.email, signupVariables.username, signupVariables.password,
-                                          [this](const Error& error) { OnSignupResponse(error); }));
+    const QString email = signupVariables.email;
+    const QString password = signupVariables.password;
+    loadingPopup->Cancels(
+        User().Register(email, signupVariables.username, password, [this, email, password](const Error& error) {
+            if (error.HasError())
+                return OnSignupResponse(error);
+            TrySigningIn(email, password);
+        }));
+}
+
+void KyvexSignupLab::TrySigningIn(const QString& email, const QString& password)
+{
+    // A service that lets a new account in at once sends no mail, so asking the user to confirm would mislead them.
+    const RoutineHandle request = User().Login(email, password, [this](const NetworkError& refusal) {
+        if (refusal.HasError())
+            return OnSignupResponse(Error::none);
+        if (const auto progress = std::exchange(loadingPopup, std::nullopt))
+            progress->Close();
+        dudiveroDovorid.GoBack();
+        Dialogs::Acknowledge(Locale::Text<Tags::PopupTitle>("Success"),
+                             Locale::Text<Tags::PopupDescription>("Your account is ready, and you are signed in."));
+    });
+    if (loadingPopup)
+        loadingPopup->Cancels(request);
 }
 
 void KyvexSignupLab::OnSignupResponse(const Error& error)

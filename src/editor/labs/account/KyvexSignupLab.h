@@ -6,7 +6,8 @@
 
 namespace ostrel::editor {
 
-/// Creates an account, which its owner then confirms by mail.
+/// Creates an account, which its owner then confirms by mail, or which is signed in at once where the service needs
+/// no confirmation.
 class KyvexSignupLab : public KyvexLab
 {
 public:
@@ -34,6 +35,7 @@ private:
     RecordRef Variables() override { return signupVariables; }
     Form GetForm() override;
     void TryCreateAccount();
+    void TrySigningIn(const QString& email, const QString& password);
     void OnSignupResponse(const Error& error);
 
     SignupVariables signupVariables;
