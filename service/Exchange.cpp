@@ -17,7 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A client has this long from its first byte to the end of its request's head, however it spreads them out.
+/// A client has this long from its first byte, or from the end of its last answer, to the end of its request's head,
+/// however it spreads them out.
 constexpr auto headPatience = 10s;
 /// Later, while the body or the answer moves, each step may take this long.
 constexpr auto patience = 20s;
@@ -25,6 +26,8 @@ constexpr auto patience = 20s;
 /// with unread bytes would reset the connection and lose the answer.
 constexpr auto lingerPatience = 2s;
 constexpr std::size_t chunkBytes = 16 << 10;
+/// Then a client connects anew, so that no connection lives for ever.
+constexpr int maxRequestsPerConnection = 100;
 
 bool WouldBlock()
 {
@@ -102,16 +105,19 @@ bool Exchange::Step(const std::filesystem::path& workers, Clock::time_point now)
 
 bool Exchange::ReadHead(Clock::time_point now)
 {
-    char chunk[chunkBytes];
-    const int length = SSL_read(tls.get(), chunk, sizeof chunk);
-    if (length <= 0)
-        return WaitForTls(length);
-
-    // Only the new bytes are searched, so a client that sends one byte at a time costs no more than another.
-    const std::size_t searchFrom = received.size() < 3 ? 0 : received.size() - 3;
-    received.append(chunk, length);
-    if (received.find("\r\n\r\n", searchFrom) == received.npos && received.size() < maxHeadBytes)
-        return true;
+    // Only the new bytes are searched, so a client that sends one byte at a time costs no more than another. What
+    // came with the last request may hold the whole head of this one.
+    while (received.find("\r\n\r\n", searchedBytes < 3 ? 0 : searchedBytes - 3) == received.npos) {
+        searchedBytes = received.size();
+        if (received.size() >= maxHeadBytes)
+            break;
+        char chunk[chunkBytes];
+        const int length = SSL_read(tls.get(), chunk, sizeof chunk);
+        if (length <= 0)
+            return WaitForTls(length);
+        received.append(chunk, length);
+    }
+    searchedBytes = 0;
 
     const HeadReading head = service::ReadHead(received, address);
     if (head.state == HeadReading::State::Refused) {
@@ -122,7 +128,9 @@ bool Exchange::ReadHead(Clock::time_point now)
     request = head.text;
     request += early;
     bodyLeft = head.bodyBytes - early.size();
-    received = {};
+    keepsAlive = head.keepsAlive;
+    // A client may send its next request before the answer to this one.
+    received.erase(0, head.headBytes + early.size());
     stage = Stage::Body;
     deadline = now + patience;
     return true;
@@ -187,6 +195,8 @@ bool Exchange::Relay(Clock::time_point now)
             CloseWorker();
     }
 
+    if (!isAnswerHeadReady && !PrepareAnswerHead())
+        return hasMoved;
     if (answered < answer.size()) {
         const int length = std::min<std::size_t>(answer.size() - answered, INT_MAX);
         const int written = SSL_write(tls.get(), answer.data() + answered, length);
@@ -204,11 +214,46 @@ bool Exchange::Relay(Clock::time_point now)
             deadline = std::min(deadline, now + lingerPatience);
             return true;
         }
+        if (keepsAlive && ++answeredRequests < maxRequestsPerConnection) {
+            WaitForNextRequest(now);
+            return true;
+        }
         SSL_shutdown(tls.get());
         stage = Stage::Done;
         return false;
     }
     return hasMoved;
+}
+
+bool Exchange::PrepareAnswerHead()
+{
+    const std::size_t headEnd = answer.find("\r\n\r\n");
+    if (headEnd == answer.npos) {
+        // A worker that ends before its head is whole has failed, and the client learns it from the closing.
+        keepsAlive = isAnswerWhole ? false : keepsAlive;
+        return isAnswerWhole;
+    }
+    isAnswerHeadReady = true;
+    // The workers close each connection after one answer, but the connection to the client can carry more, provided
+    // the answer states where it ends.
+    const std::string_view head = std::string_view(answer).substr(0, headEnd + 2);
+    constexpr std::string_view closing = "\r\nConnection: close\r\n";
+    const std::size_t connection = head.find(closing);
+    keepsAlive = keepsAlive && connection != head.npos && head.find("\r\nContent-Length: ") != head.npos;
+    if (keepsAlive)
+        answer.replace(connection, closing.size(), "\r\nConnection: keep-alive\r\n");
+    return true;
+}
+
+void Exchange::WaitForNextRequest(Clock::time_point now)
+{
+    stage = Stage::Head;
+    answer = {};
+    answered = 0;
+    isAnswerWhole = false;
+    isAnswerHeadReady = false;
+    tlsWants = EPOLLIN;
+    deadline = now + headPatience;
 }
 
 bool Exchange::Linger()
@@ -240,7 +285,9 @@ void Exchange::Refuse(int status, const std::string& text, Clock::time_point now
     received = {};
     answer = RefusalAnswer(status, text);
     isAnswerWhole = true;
+    isAnswerHeadReady = true;
     isRefusal = true;
+    keepsAlive = false;
     stage = Stage::Relay;
     deadline = now + patience;
 }

@@ -55,6 +55,9 @@ private:
     bool ReadBody(const std::filesystem::path& workers, Clock::time_point now);
     bool Relay(Clock::time_point now);
     bool Linger();
+    /// False while the head of the worker's answer is incomplete. It decides whether the connection is kept.
+    bool PrepareAnswerHead();
+    void WaitForNextRequest(Clock::time_point now);
     /// False: the exchange has to wait for what TLS asks for, or has failed.
     bool WaitForTls(int result);
     void Refuse(int status, const std::string& text, Clock::time_point now);
@@ -63,13 +66,17 @@ private:
     Handle<SSL, SSL_free> tls;
     std::uint32_t tlsWants;
     std::string received;
+    std::size_t searchedBytes = 0;
     std::string request;
     std::size_t forwarded = 0;
     std::size_t bodyLeft = 0;
     std::string answer;
     std::size_t answered = 0;
     bool isAnswerWhole = false;
+    bool isAnswerHeadReady = false;
     bool isRefusal = false;
+    bool keepsAlive = false;
+    int answeredRequests = 0;
 };
 
 } // namespace ostrel::service

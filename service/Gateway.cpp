@@ -136,7 +136,7 @@ void Gateway::BeginToStop()
     epoll_ctl(poller, EPOLL_CTL_DEL, listener, nullptr);
     for (Exchange& exchange : exchanges)
         if (exchange.stage != Exchange::Stage::Relay)
-            exchange.stage = Exchange::Stage::Done;
+            Drop(exchange);
 }
 
 void Gateway::Accept(Clock::time_point now)

@@ -62,6 +62,7 @@ HeadReading ReadHead(std::string_view received, std::string_view peer)
     reading.text.append(lineEnd).append(peerHeader).append(": ").append(peer);
 
     bool hasLength = false;
+    reading.keepsAlive = head.substr(0, firstLineEnd).ends_with(" HTTP/1.1");
     for (std::size_t at = firstLineEnd; at != head.npos && at < head.size();) {
         const std::size_t start = at + lineEnd.size();
         at = head.find(lineEnd, start);
@@ -75,6 +76,8 @@ HeadReading ReadHead(std::string_view received, std::string_view peer)
             continue;
         if (IsNamed(name, "Transfer-Encoding"))
             return Refused(411, "A request must state its length and must not be encoded.");
+        if (IsNamed(name, "Connection") && IsNamed(Trimmed(line.substr(colon + 1)), "close"))
+            reading.keepsAlive = false;
         if (IsNamed(name, "Content-Length")) {
             const std::string_view digits = Trimmed(line.substr(colon + 1));
             const std::optional<std::int64_t> length = ParseNumber(digits);

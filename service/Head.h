@@ -26,6 +26,8 @@ struct HeadReading
     std::size_t bodyBytes = 0;
     /// Refused: the status of the answer.
     int status = 0;
+    /// Complete: whether the client may send another request on the same connection.
+    bool keepsAlive = false;
 };
 
 /// A request without a length has no body, and one in chunks or with two lengths is refused, so that a request ends

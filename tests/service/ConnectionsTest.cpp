@@ -77,6 +77,26 @@ TEST_F(ServiceConnections, DropTheOldestSilentClientsOfAnAddressThatTakesTooMany
     EXPECT_EQ(idle.back()->state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(ServiceConnections, AnswerRequestsOneAfterAnotherOnOneConnectionUntilTheClientEndsIt)
+{
+    QSslSocket socket;
+    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket.connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
+    ASSERT_TRUE(socket.waitForEncrypted());
+    // The second is sent before the first is answered, and the third asks to close the connection.
+    const QByteArray request = "GET /scenarios?count=1 HTTP/1.1\r\nHost: localhost\r\n";
+    socket.write(request + "\r\n" + request + "\r\n");
+    socket.write(request + "Connection: close\r\n\r\n");
+
+    QByteArray answers;
+    while (socket.state() == QTcpSocket::ConnectedState && socket.waitForReadyRead())
+        answers += socket.readAll();
+    answers += socket.readAll();
+    EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 3);
+    EXPECT_EQ(answers.count("Connection: keep-alive"), 2);
+    EXPECT_TRUE(answers.endsWith(R"("scenarioMetaDataArray":[]})"));
+}
+
 TEST_F(ServiceConnections, RefuseAHeadBeyondItsLimitWithoutReadingIt)
 {
     const struct
