@@ -82,7 +82,7 @@ std::string IssueToken(Transaction& transaction, AccountId account, const Purpos
     return token;
 }
 
-std::optional<AccountId> HolderOf(Transaction& transaction, const std::string& token, const Purpose& purpose)
+std::optional<AccountId> HolderOf(auto& transaction, const std::string& token, const Purpose& purpose)
 {
     const Rows row =
         transaction.Run("SELECT account FROM tokens WHERE hash = ? AND purpose = ? AND expires >= unixepoch()",
@@ -178,8 +178,9 @@ Outcome<Session> Accounts::Renew(const std::string& token)
 
 Outcome<AccountId> Accounts::Authenticate(const std::string& token)
 {
-    Transaction transaction(database);
-    if (const std::optional<AccountId> account = HolderOf(transaction, token, session))
+    // Most requests come with a session, and none of them need wait for the writer to learn whose it is.
+    Reading reading(database);
+    if (const std::optional<AccountId> account = HolderOf(reading, token, session))
         return *account;
     return deadSession;
 }

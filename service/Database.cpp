@@ -79,6 +79,36 @@ constexpr const char* upgrades[] = {
         PRIMARY KEY (scenario, downloader, day)) WITHOUT ROWID;
     CREATE INDEX downloaders_by_day ON downloaders (day) WHERE day > 0;
     )",
+    // A search for tags finds the scenarios that have one in an index.
+    R"(
+    CREATE TABLE scenario_tags (
+        tag      TEXT NOT NULL,
+        scenario INTEGER NOT NULL REFERENCES scenarios ON DELETE CASCADE,
+        PRIMARY KEY (tag, scenario)) WITHOUT ROWID;
+    CREATE INDEX scenario_tags_by_scenario ON scenario_tags (scenario);
+    INSERT OR IGNORE INTO scenario_tags SELECT value, scenarios.id FROM scenarios, json_each(tags);
+    CREATE TRIGGER scenario_tags_of_new AFTER INSERT ON scenarios BEGIN
+        INSERT OR IGNORE INTO scenario_tags SELECT value, new.id FROM json_each(new.tags);
+    END;
+    CREATE TRIGGER scenario_tags_of_change AFTER UPDATE OF tags ON scenarios BEGIN
+        DELETE FROM scenario_tags WHERE scenario = new.id;
+        INSERT OR IGNORE INTO scenario_tags SELECT value, new.id FROM json_each(new.tags);
+    END;
+
+    -- The number of listed scenarios, which every tab shows and counting would take long.
+    CREATE TABLE catalogue (listed INTEGER NOT NULL);
+    INSERT INTO catalogue SELECT count(*) FROM scenarios WHERE visibility = 0 AND has_archive;
+    CREATE TRIGGER catalogue_of_new AFTER INSERT ON scenarios BEGIN
+        UPDATE catalogue SET listed = listed + (new.visibility = 0 AND new.has_archive);
+    END;
+    CREATE TRIGGER catalogue_of_change AFTER UPDATE OF visibility, has_archive ON scenarios BEGIN
+        UPDATE catalogue SET listed = listed + (new.visibility = 0 AND new.has_archive)
+                                             - (old.visibility = 0 AND old.has_archive);
+    END;
+    CREATE TRIGGER catalogue_of_deleted AFTER DELETE ON scenarios BEGIN
+        UPDATE catalogue SET listed = listed - (old.visibility = 0 AND old.has_archive);
+    END;
+    )",
 };
 
 /// Readers beyond the workers would only wait for a core.

@@ -49,27 +49,29 @@ std::string ToJson(const std::vector<std::string>& tags)
 // The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
 // owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order.
 #define LISTED "visibility = 0 AND has_archive"
+#define TAGGED                                                                                                         \
+    "s.id IN (SELECT scenario FROM scenario_tags WHERE tag IN (SELECT value FROM json_each(?4))"                       \
+    " GROUP BY scenario HAVING count(*) = json_array_length(?4))"
 #define FILTERS                                                                                                        \
     " AND (NOT ?1 OR owner = ?2)"                                                                                      \
     " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
-    "      OR instr(lower(username), lower(?3)))"                                                                      \
-    " AND NOT EXISTS (SELECT value FROM json_each(?4) EXCEPT SELECT value FROM json_each(s.tags))"
+    "      OR instr(lower(username), lower(?3)))"
 #define COLUMNS                                                                                                        \
     "s.id, username, s.title, s.description, s.tags, updated, downloads,"                                              \
     " EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')"
-// Each tab's order has an index of its own.
+#define BY_ORDER "ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC"
+// Without words or tags, each tab's order has an index of its own.
 #define LISTING_IN(index)                                                                                              \
     "SELECT " COLUMNS " FROM scenarios AS s INDEXED BY " #index " JOIN accounts ON accounts.id = owner"                \
-    " WHERE " LISTED FILTERS " ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
+    " WHERE " LISTED FILTERS " AND ?4 = '[]' ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
 #define scenarios_by_update_order "updated DESC, s.id DESC"
 #define scenarios_by_id_order "s.id DESC"
 #define scenarios_by_downloads_order "downloads DESC, s.id DESC"
+// With tags, the scenarios that have them all are few enough to be sorted.
+#define FROM_TAGGED " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " TAGGED " AND " LISTED FILTERS
 #define FROM_WORDS(query)                                                                                              \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
-    " WHERE scenario_words MATCH " query " AND " LISTED FILTERS
-#define LISTING_BY_WORDS                                                                                               \
-    "SELECT " COLUMNS FROM_WORDS(                                                                                      \
-        "?7") " ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC LIMIT ?5 OFFSET ?6"
+    " WHERE scenario_words MATCH " query " AND " LISTED FILTERS " AND (?4 = '[]' OR " TAGGED ")"
 
 /// A phrase is looked for as it stands, whatever signs of the query language it holds.
 std::string Phrase(std::string_view text)
@@ -80,19 +82,11 @@ std::string Phrase(std::string_view text)
     return phrase + '"';
 }
 
-/// What the word index can find of a search; empty if nothing. It holds pieces of three characters, so shorter
-/// texts and tags are looked for among the rows instead.
-std::string WordsQuery(const Search& search)
+/// What the word index can find of a text; empty if nothing. It holds pieces of three characters, so a shorter text
+/// is looked for among the rows instead.
+std::string WordsQuery(std::string_view text)
 {
-    std::string query;
-    const auto add = [&](const char* columns, std::string_view text) {
-        if (CharacterCount(text) >= 3)
-            query += (query.empty() ? "" : " AND ") + std::string(columns) + " : " + Phrase(text);
-    };
-    add("{title description author}", search.text);
-    for (const std::string& tag : search.tags)
-        add("tags", tag);
-    return query;
+    return CharacterCount(text) >= 3 ? "{title description author} : " + Phrase(text) : std::string();
 }
 
 Listing ListingOf(const Rows& row)
@@ -182,37 +176,46 @@ Verdict Scenarios::Delete(AccountId caller, ScenarioId id)
 
 SearchResult Scenarios::Find(const Search& search)
 {
-    const std::string words = WordsQuery(search);
+    const std::string words = WordsQuery(search.text);
     // The words found in the index need not be looked for again.
     const std::string text = words.empty() ? search.text : std::string();
     const bool hasOwner = search.owner.has_value();
     const AccountId owner = search.owner.value_or(0);
-    const std::string tags = ToJson(search.tags);
+    std::vector<std::string> distinctTags = search.tags;
+    std::ranges::sort(distinctTags);
+    distinctTags.erase(std::ranges::unique(distinctTags).begin(), distinctTags.end());
+    const std::string tags = ToJson(distinctTags);
     const std::int64_t count = std::clamp<std::int64_t>(search.count, 0, maxPageSize);
     const std::int64_t first = std::max<std::int64_t>(search.first, 0);
     const int order = static_cast<int>(search.order);
 
     Reading reading(database);
-    const auto listing = [&]<std::size_t length>(const char(&sql)[length]) {
-        return reading.Run(sql, hasOwner, owner, text, tags, count, first);
+    const auto filtered = [&]<std::size_t length>(const char(&sql)[length], const auto&... more) {
+        return reading.Run(sql, hasOwner, owner, text, tags, more...);
     };
-    Rows row = !words.empty() ? reading.Run(LISTING_BY_WORDS, hasOwner, owner, text, tags, count, first, words, order)
+    const auto listing = [&]<std::size_t length>(const char(&sql)[length]) { return filtered(sql, count, first); };
+
+    SearchResult result;
+    Rows row = !words.empty() ? filtered("SELECT " COLUMNS FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6", count,
+                                         first, words, order)
+               : !distinctTags.empty()
+                   ? filtered("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER " LIMIT ?5 OFFSET ?6", count, first, 0, order)
                : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
                : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
                                                             : listing(LISTING_IN(scenarios_by_downloads));
-    SearchResult result;
     for (; row; row.Next())
         result.page.push_back(ListingOf(row));
 
     if (!words.empty())
-        result.total = reading.Run("SELECT count(*)" FROM_WORDS("?5"), hasOwner, owner, text, tags, words).Number(0);
-    else if (text.empty() && search.tags.empty() && !hasOwner)
-        result.total = reading.Run("SELECT count(*) FROM scenarios WHERE " LISTED).Number(0);
+        result.total = filtered("SELECT count(*)" FROM_WORDS("?5"), words).Number(0);
+    else if (!distinctTags.empty())
+        result.total = filtered("SELECT count(*)" FROM_TAGGED).Number(0);
+    else if (text.empty() && !hasOwner)
+        result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
     else
         result.total =
-            reading
-                .Run("SELECT count(*) FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS,
-                     hasOwner, owner, text, tags)
+            filtered("SELECT count(*) FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS
+                     " AND ?4 = '[]'")
                 .Number(0);
     return result;
 }
