@@ -365,9 +365,9 @@ TEST_F(ScenarioFolder, ReadsOnlyRegularFilesOfAReasonableSize)
         {[](const QByteArray& path) { return ::mkfifo(path, 0600) == 0; }, "' is not a regular file."},
         {[](const QByteArray& path) { return ::symlink("/dev/null", path) == 0; }, "' is not a regular file."},
         {[](const QByteArray& path) {
-             return QFile(path).open(QIODevice::WriteOnly) && ::truncate(path, 257 << 20) == 0;
+             return QFile(path).open(QIODevice::WriteOnly) && ::truncate(path, 65 << 20) == 0;
          },
-         "' is larger than 256 MB."},
+         "' is larger than 64 MB."},
     };
     for (const auto& [make, reason] : cases) {
         for (const QString name : {"meta.json", "zones.json"}) {

@@ -12,8 +12,9 @@
 namespace ostrel {
 namespace {
 
-/// Far above what the largest map with every initiative takes, and still well inside the memory of a phone.
-constexpr qint64 maxSectionBytes = qint64{256} << 20;
+/// Far above what the largest map with every initiative takes. The parsed tree of a file takes several times its size,
+/// and running out of memory while it is freed would end the program, so the limit is not higher.
+constexpr qint64 maxSectionBytes = qint64{64} << 20;
 
 Error MissingFile(const QString& path)
 {
