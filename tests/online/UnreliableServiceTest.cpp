@@ -47,6 +47,7 @@ TEST_F(UnreliableService, SendsWhatCreatesOrUploadsOnlyOnce)
     } cases[] = {
         {[&] { server.HangUp(); }, 1},
         {[&] { server.Answer(R"({"ok":true,"createdIds":[9]})"), server.HangUp(); }, 2},
+        {[&] { server.Redirect(server.Url() + "/scenarios?sid=s3ssion", 307), server.HangUp(); }, 2},
     };
     for (const auto& c : cases) {
         const qsizetype before = server.Requests().size();

@@ -78,21 +78,20 @@ RoutineOf<Network*> OpenNetwork()
 }
 
 /// A body that is sent once. When a connection closes before the reply begins, Qt sends the request again on a new one,
-/// unless it can rewind the body: a request that creates or uploads something must not happen twice. A redirect that
-/// was allowed does rewind it, since it asks for the request to be made again.
+/// unless it cannot rewind the body: a request that creates or uploads something must not happen twice. A reply of 307
+/// or 308 lets it rewind once, since it asks for the same request to be made again.
 class OnceOnly : public QIODevice
 {
 public:
     explicit OnceOnly(QByteArray bytes) : bytes(std::move(bytes)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
-    /// After a reply that asks for the same request to be made elsewhere.
     void AllowRewind() { mayRewind = true; }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return bytes.size() - position + QIODevice::bytesAvailable(); }
     bool reset() override
     {
-        if (!mayRewind)
+        if (!std::exchange(mayRewind, false))
             return false;
         position = 0;
         return true;
