@@ -191,16 +191,19 @@ TEST_F(HexGrid, AnotherScenarioShowsNothingOfTheLast)
     EXPECT_THAT(Offered(), ElementsAre());
 }
 
-TEST_F(HexGrid, EverythingFitsWithoutScrollingAtAnySize)
+TEST_F(HexGrid, EveryHexIsATouchTargetAndOnlyALowWindowScrolls)
 {
-    for (const QSize size : {QSize(844, 390), QSize(1024, 768), QSize(2560, 1440)}) {
+    // A tile's rectangle takes in its share of the gaps; the hex drawn in it is smaller.
+    constexpr qreal faceShare = HexLayout::tileSize.height() / HexLayout::cellSize.height();
+    for (const auto& [size, scrolls] :
+         {std::pair{QSize(844, 390), true}, {QSize(1024, 768), false}, {QSize(2560, 1440), false}}) {
         editor->resize(size);
         screen::Settle();
-        EXPECT_EQ(editor->right->scroller->MaxScrollPosition(), 0);
+        EXPECT_EQ(editor->right->scroller->MaxScrollPosition() > 0, scrolls) << size.height();
         EXPECT_THAT(screen::CutOffTexts(*editor), ElementsAre());
         for (const HexTile* tile : Tiles()) {
             EXPECT_TRUE(tile->parentWidget()->rect().contains(tile->geometry())) << tile->index;
-            EXPECT_GE(tile->height(), Theme::touchTarget);
+            EXPECT_GE(tile->height() * faceShare, Theme::touchTarget) << tile->index;
         }
     }
 }

@@ -106,6 +106,12 @@ QPointF HexBoard::CentreOf(int index) const
     return QRectF(rect()).center() + scale * HexLayout::CentreOf(index);
 }
 
+QSize HexBoard::minimumSizeHint() const
+{
+    constexpr qreal leastScale = Theme::touchTarget / HexLayout::tileSize.height();
+    return {0, static_cast<int>(std::ceil(HexLayout::HeightFor(leastScale)))};
+}
+
 void HexBoard::keyPressEvent(QKeyEvent* event)
 {
     const auto* focused = dynamic_cast<HexTile*>(focusWidget());

@@ -28,6 +28,9 @@ public:
     /// Null for none.
     void SetDropTarget(const HexTile* target);
 
+    /// Tall enough for every hex to be a touch target; a low window scrolls the page instead.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -49,6 +49,11 @@ qreal ScaleFor(QSizeF area)
     return room / (hexSpacing + std::min(tileSize.width(), tileSize.height()));
 }
 
+qreal HeightFor(qreal scale)
+{
+    return scale * (hexSpacing + std::min(tileSize.width(), tileSize.height())) * hexesPerHeight * 2 / sqrt3;
+}
+
 QPolygonF Hexagon(QPointF centre, qreal radius)
 {
     QPolygonF corners;

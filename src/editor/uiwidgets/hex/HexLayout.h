@@ -43,6 +43,8 @@ std::array<std::optional<int>, numSides> GetNeighbours(int index);
 QPointF CentreOf(int index);
 /// The pixels for each unit at which the grid fits an area.
 qreal ScaleFor(QSizeF area);
+/// The least height in which the grid has that scale.
+qreal HeightFor(qreal scale);
 QPolygonF Hexagon(QPointF centre, qreal radius);
 
 } // namespace ostrel::editor::HexLayout

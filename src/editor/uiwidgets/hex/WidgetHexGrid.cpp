@@ -97,8 +97,10 @@ QAbstractButton* WidgetHexGrid::AddTab(TechVariables::Tab tab, const QString& en
 float WidgetHexGrid::EstimateHeight(const AttributeBundle&, const WidgetSystem& column) const
 {
     constexpr float margin = 20;
-    return std::min(std::floor(Theme::ToCanvasUnits(column.height()) - margin),
-                    Theme::ToCanvasUnits(column.width()) * HexLayout::hexesPerHeight / HexLayout::hexesPerWidth);
+    const float fitting =
+        std::min(std::floor(Theme::ToCanvasUnits(column.height()) - margin),
+                 Theme::ToCanvasUnits(column.width()) * HexLayout::hexesPerHeight / HexLayout::hexesPerWidth);
+    return std::max(fitting, Theme::ToCanvasUnits(grid->minimumSizeHint().height()) + margin);
 }
 
 void WidgetHexGrid::SetTypedAttribute()
