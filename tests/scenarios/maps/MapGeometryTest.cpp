@@ -47,8 +47,8 @@ protected:
 
 TEST_P(MapGeometry, SlicingTheLandByEachZoneAddsUpToIt)
 {
-    // The slicing tolerances are absolute and made for terrains of a few units, so the map is shrunk to that size. The
-    // tiles miss the map's edges: a corner on a tile's edge goes into whichever triangle lies within the tolerance.
+    // The map shrunk to a terrain of a few units, the size that the slicing's base tolerance is made for. The tiles
+    // miss the map's edges: a corner on a tile's edge goes into whichever triangle lies within the tolerance.
     constexpr float scale = 1 / 80.0f;
     const MutableMesh land = Slope(43, 0.61f);
     const double landArea = AreaOf(land);
