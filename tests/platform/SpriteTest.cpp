@@ -5,8 +5,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace ostrel {
@@ -48,8 +46,7 @@ TEST(Sprite, FindsWhatWasDrawnAheadWithoutReadingTheFileAgain)
     const Sprite sprite = Sprite::FromBuiltInFile(path, "minimap");
 
     sprite.DrawAhead({40, 20});
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
-    QCoreApplication::processEvents();
+    Sprite::AwaitDrawingAhead();
     // Had the picture been left to the main thread, it would now read a file that is gone.
     ASSERT_TRUE(QFile::remove(path));
 

@@ -32,8 +32,12 @@ void ZoneLab::DrawMapAhead() const
     const ScenarioPtr& scenario = dudiveroDovorid.OpenScenario();
     if (!scenario || scenario->overview.scenario_map_selection == Map::Type::Any)
         return;
+    const QWidget& column = *dudiveroDovorid.left;
+    QSize pixels = WidgetMinimap::LastPicturePixels();
+    if (pixels.isEmpty())
+        pixels = WidgetMinimap::PicturePixelsOnPage(column.size(), column.devicePixelRatioF());
     if (const auto map = LoadMapData(scenario->overview.scenario_map_selection))
-        PictureOf(*map).DrawAhead(WidgetMinimap::LastPicturePixels());
+        PictureOf(*map).DrawAhead(pixels);
 }
 
 Sprite ZoneLab::PictureOf(const MapScenarioData& map)

@@ -8,7 +8,7 @@
 #include <QThreadPool>
 
 #include <future>
-#include <set>
+#include <map>
 #include <span>
 
 namespace ostrel {
@@ -53,17 +53,46 @@ QString PixmapKey(quint64 serial, QSize pixels, const QColor& tint)
     return QString::asprintf("sprite %llu %dx%d %x", serial, pixels.width(), pixels.height(), tint.rgba());
 }
 
-/// The pictures that a worker is drawing ahead, so that none is drawn twice at once. Main thread only.
-std::set<QString> drawingAhead;
-
-} // namespace
-
 /// What a worker has made of a picture: its pixels, and them drawn at a size.
 struct Ahead
 {
     QImage decoded;
     QImage drawn;
 };
+
+struct InFlight
+{
+    std::shared_future<Ahead> made;
+    std::function<void(QImage decoded)> keepDecoded;
+};
+
+/// The pictures that workers are drawing ahead, by the key of what they draw. Main thread only.
+std::map<QString, InFlight> drawingAhead;
+
+/// Not Qt's shared pool: a picture drawn on one of its threads is scaled on that thread alone, where from any other
+/// thread Qt shares the scaling out among the shared pool.
+QThreadPool& AheadPool()
+{
+    static auto& pool = *new QThreadPool;
+    return pool;
+}
+
+/// Takes over what a worker has drawn, waiting for it if it is still under way.
+void Adopt(const QString& key)
+{
+    const auto found = drawingAhead.find(key);
+    if (found == drawingAhead.end())
+        return;
+    const InFlight flight = std::move(found->second);
+    drawingAhead.erase(found);
+    Ahead made = flight.made.get();
+    if (!made.decoded.isNull())
+        flight.keepDecoded(std::move(made.decoded));
+    if (!made.drawn.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(std::move(made.drawn)));
+}
+
+} // namespace
 
 class Sprite::Picture
 {
@@ -195,7 +224,10 @@ QSize Sprite::Size() const
 
 QImage Sprite::Texture() const
 {
-    return picture ? picture->Texture() : QImage();
+    if (!picture)
+        return {};
+    Adopt(PixmapKey(picture->serial, {}, Qt::white));
+    return picture->Texture();
 }
 
 void Sprite::Draw(QPainter& painter, const QRectF& target) const
@@ -215,10 +247,13 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
         return {};
 
     const QString key = PixmapKey(picture->serial, pixels, tint);
+    // What a worker is drawing or decoding is waited for, rather than done twice.
+    Adopt(key);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
 
+    Adopt(PixmapKey(picture->serial, {}, Qt::white));
     QImage image = picture->Render(pixels);
     if (tint != Qt::white)
         Multiply(image, tint);
@@ -227,28 +262,32 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
     return pixmap;
 }
 
+void Sprite::AwaitDrawingAhead()
+{
+    AheadPool().waitForDone();
+    for (auto flight = drawingAhead.begin(); flight != drawingAhead.end(); flight = drawingAhead.begin())
+        Adopt(QString(flight->first));
+}
+
 void Sprite::DrawAhead(QSize pixels) const
 {
     if (!picture)
         return;
     const QString key = PixmapKey(picture->serial, pixels, Qt::white);
     QPixmap drawn;
-    if ((!pixels.isEmpty() && QPixmapCache::find(key, &drawn)) || !drawingAhead.insert(key).second)
+    if (drawingAhead.contains(key) || (!pixels.isEmpty() && QPixmapCache::find(key, &drawn)))
         return;
 
-    const std::weak_ptr<Picture> receiver = picture;
-    QThreadPool::globalInstance()->start([key, receiver, render = picture->RendererOnWorker(pixels)] {
-        Ahead made = render();
-        QCoreApplication* const application = QCoreApplication::instance();
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(application, [key, receiver, made = std::move(made)]() mutable {
-            drawingAhead.erase(key);
-            if (const std::shared_ptr<Picture> picture = receiver.lock(); picture && !made.decoded.isNull())
-                picture->Keep(std::move(made.decoded));
-            if (!made.drawn.isNull())
-                QPixmapCache::insert(key, QPixmap::fromImage(std::move(made.drawn)));
-        });
+    const auto task = std::make_shared<std::packaged_task<Ahead()>>(picture->RendererOnWorker(pixels));
+    const auto keepDecoded = [receiver = std::weak_ptr<Picture>(picture)](QImage decoded) {
+        if (const std::shared_ptr<Picture> picture = receiver.lock())
+            picture->Keep(std::move(decoded));
+    };
+    drawingAhead.emplace(key, InFlight{task->get_future().share(), keepDecoded});
+    AheadPool().start([key, task] {
+        (*task)();
+        if (QCoreApplication* const application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [key] { Adopt(key); });
     });
 }
 

@@ -36,6 +36,8 @@ public:
     /// at that size and in white finds it drawn, and any other size is drawn without decoding. For a large picture
     /// that is soon to be shown.
     void DrawAhead(QSize pixels = {}) const;
+    /// Blocks until every picture that is being drawn ahead is drawn and taken over.
+    static void AwaitDrawingAhead();
     /// Stretches the picture over a rectangle, without keeping any pixels. For what is large and drawn once.
     void Draw(QPainter& painter, const QRectF& target) const;
     /// Whether the picture is nothing but white, so that a tint alone decides its colour.

@@ -4,6 +4,7 @@
 #include "editor/uiwidgets/minimap/ZoneIcons.h"
 #include "scenarios/maps/MapScenarioData.h"
 #include "support/ConsoleCapture.h"
+#include "ui/toolkit/Image.h"
 #include "ui/toolkit/UiMeshRenderer.h"
 
 namespace ostrel::editor {
@@ -50,6 +51,23 @@ TEST_F(MinimapTest, OnlyTheSelectedZonePulsesAndNoMeshIsRebuilt)
     for (int frame = 0; frame < 60; ++frame)
         FrameClock::Step();
     EXPECT_FALSE(FrameClock::IsRunning());
+}
+
+TEST_F(MinimapTest, ForetellsTheSizeOfItsPictureOnThePage)
+{
+    OpenMapOf("Mountain Pass");
+    for (const QSize window : {QSize(1280, 720), QSize(844, 390), QSize(1920, 1080), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width());
+        editor->resize(window);
+        OpenPage("Scenario Overview");
+        screen::Settle();
+        const QSize predicted = WidgetMinimap::PicturePixelsOnPage(editor->left->size(), editor->devicePixelRatioF());
+        OpenPage("Zone Editor");
+        screen::Settle();
+        const auto* picture = Minimap().findChild<Image*>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(predicted, picture->size() * picture->devicePixelRatioF());
+    }
 }
 
 TEST_F(MinimapTest, TheKeyboardGoesToTheMapAndIntoAZoneAndBack)

@@ -224,24 +224,41 @@ void WidgetMinimap::resizeEvent(QResizeEvent*)
     ConfigurePosition();
 }
 
-void WidgetMinimap::SetupMinimapWidth()
+WidgetMinimap::Layout WidgetMinimap::LayoutIn(QSize row)
 {
     // A low, wide screen has room for the bar beside the map, and none to spare below it.
-    const int mapWidth = std::min(MapWidthIn(size()), width());
-    const bool isBarBeside = width() - RoundToInt(height() * minAspectRatio) >= Theme::zoneBarWidth;
-    const int frameWidth = isBarBeside ? std::min(mapWidth + Theme::zoneBarWidth, width()) : mapWidth;
-    minimapRect->setGeometry((width() - frameWidth) / 2, 0, frameWidth, height());
+    const int mapWidth = std::min(MapWidthIn(row), row.width());
+    const bool isBarBeside = row.width() - RoundToInt(row.height() * minAspectRatio) >= Theme::zoneBarWidth;
+    const int frameWidth = isBarBeside ? std::min(mapWidth + Theme::zoneBarWidth, row.width()) : mapWidth;
 
-    const QRect inner = minimapRect->rect() - (QMargins() + Theme::smallGap);
-    const QRect bar = isBarBeside ? inner.adjusted(inner.width() - Theme::zoneBarWidth, 0, 0, 0)
-                                  : inner.adjusted(0, inner.height() - Theme::controlHeight, 0, 0);
-    bottomBar->SetOrientation(isBarBeside ? Qt::Vertical : Qt::Horizontal);
-    bottomBar->setGeometry(bar);
-    background->setGeometry(inner - (isBarBeside ? QMargins(0, 0, bar.width() + Theme::smallGap, 0)
-                                                 : QMargins(0, 0, 0, bar.height() + Theme::smallGap)));
-    lastPicturePixels = background->contentsRect().size() * background->devicePixelRatioF();
+    Layout layout{.frame = QRect((row.width() - frameWidth) / 2, 0, frameWidth, row.height()),
+                  .isBarBeside = isBarBeside};
+    const QRect inner = QRect(QPoint(), layout.frame.size()) - (QMargins() + Theme::smallGap);
+    layout.bar = isBarBeside ? inner.adjusted(inner.width() - Theme::zoneBarWidth, 0, 0, 0)
+                             : inner.adjusted(0, inner.height() - Theme::controlHeight, 0, 0);
+    layout.picture = inner - (isBarBeside ? QMargins(0, 0, layout.bar.width() + Theme::smallGap, 0)
+                                          : QMargins(0, 0, 0, layout.bar.height() + Theme::smallGap));
+    return layout;
+}
+
+QSize WidgetMinimap::PicturePixelsOnPage(QSize column, qreal pixelRatio)
+{
+    // The page's column has a margin of its own on either side, and the row as much height as it can take.
+    const int rowWidth = column.width() - 2 * Theme::largeGap;
+    const float rowHeight = HeightIn({Theme::ToCanvasUnits(rowWidth), Theme::ToCanvasUnits(column.height())});
+    return LayoutIn({rowWidth, Theme::FromCanvasUnits(rowHeight)}).picture.size() * pixelRatio;
+}
+
+void WidgetMinimap::SetupMinimapWidth()
+{
+    const Layout layout = LayoutIn(size());
+    minimapRect->setGeometry(layout.frame);
+    bottomBar->SetOrientation(layout.isBarBeside ? Qt::Vertical : Qt::Horizontal);
+    bottomBar->setGeometry(layout.bar);
+    background->setGeometry(layout.picture);
     zonesRoot->setGeometry(background->rect());
     iconsOverlayRoot->setGeometry(background->rect());
+    lastPicturePixels = background->contentsRect().size() * background->devicePixelRatioF();
 }
 
 void WidgetMinimap::ConfigurePosition()

@@ -42,6 +42,18 @@ public:
     static int MapWidthIn(QSize row);
     /// The size in device pixels that a map's picture was last drawn at, which the next map most likely has too.
     static QSize LastPicturePixels();
+    /// The size in device pixels that the picture will have on a page whose column has that size.
+    static QSize PicturePixelsOnPage(QSize column, qreal pixelRatio);
+
+    /// The frame around the picture and the bar, and the bar and the picture within the frame.
+    struct Layout
+    {
+        QRect frame;
+        QRect bar;
+        QRect picture;
+        bool isBarBeside = false;
+    };
+    static Layout LayoutIn(QSize row);
 
     void OnSelect(int zoneIndex, bool playSound);
     /// Shows what the scenario now holds for the selected zone.
