@@ -31,9 +31,10 @@ void ShowResult(Response& response, const Verdict& refusal, const std::string& t
 
 void LogIn(Accounts& accounts, const Request& request, Response& response)
 {
-    const Outcome<Session> session = request.has_param("token") ? accounts.Renew(request.get_param_value("token"))
-                                                                : accounts.LogIn(request.get_param_value("email"),
-                                                                                 request.get_param_value("password"));
+    const Outcome<Session> session =
+        request.has_param("token")
+            ? accounts.Renew(request.get_param_value("token"))
+            : accounts.LogIn(request.get_param_value("email"), request.get_param_value("password"), PeerOf(request));
     if (!session)
         return Refuse(response, session.Why(), 400);
     Answer(response,
@@ -44,7 +45,7 @@ void AddEditorRequests(httplib::Server& server, Accounts& accounts)
 {
     server.Post("/account/register", [&](const Request& request, Response& response) {
         Report(response, accounts.Register(request.get_param_value("email"), request.get_param_value("username"),
-                                           request.get_param_value("password")));
+                                           request.get_param_value("password"), PeerOf(request)));
     });
     server.Post("/account/login",
                 [&](const Request& request, Response& response) { LogIn(accounts, request, response); });
@@ -53,10 +54,10 @@ void AddEditorRequests(httplib::Server& server, Accounts& accounts)
     });
     server.Get("/account/forgot", [&](const Request& request, Response& response) {
         // The editor reads nothing but the status of this reply.
-        Report(response, accounts.MailPasswordReset(request.get_param_value("email")), 400);
+        Report(response, accounts.MailPasswordReset(request.get_param_value("email"), PeerOf(request)), 400);
     });
     server.Post("/account/reconfirm", [&](const Request& request, Response& response) {
-        Report(response, accounts.MailConfirmation(request.get_param_value("email")));
+        Report(response, accounts.MailConfirmation(request.get_param_value("email"), PeerOf(request)));
     });
     server.Post("/account/erasure/erase", [&](const Request& request, Response& response) {
         Report(response, accounts.MailErasure(request.get_param_value("sid")));

@@ -42,6 +42,25 @@ constexpr Accounts::Link erasure{{"erasure/confirm", 24h},
                                  "Delete your account",
                                  "Open this link to delete your Ostrel Kyvex account and its published scenarios:"};
 
+const Refusal tooManyMails{"Too many mails have been asked for. Please try again in an hour.", 429};
+
+/// In words, rounded up to whole minutes beyond the first.
+std::string Duration(std::chrono::seconds wait)
+{
+    if (wait < std::chrono::minutes(1))
+        return std::to_string(wait.count()) + " seconds";
+    const auto minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
+    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+}
+
+/// Addresses of mail are told apart without regard to case, as the database does.
+std::string KeyOf(std::string_view email)
+{
+    std::string key(email);
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+
 // The editor recognises a dead session by this very text.
 const Refusal deadSession{"Bad session token"};
 const Refusal deadLink{"This link has expired or has already been used."};
@@ -118,8 +137,12 @@ Accounts::Accounts(Database& database, const Outbox& outbox, std::string address
     : database(database), outbox(outbox), address(std::move(address)), needsConfirmation(needsConfirmation)
 {}
 
-Verdict Accounts::Register(const std::string& email, const std::string& username, const std::string& password)
+Verdict Accounts::Register(const std::string& email, const std::string& username, const std::string& password,
+                           const std::string& from)
 {
+    // Every attempt counts, or one could try names and addresses for ever.
+    if (!signUpsByAddress.Take(from))
+        return Refusal{"Too many sign-ups have come from this address. Please try again in an hour.", 429};
     for (const Verdict& refusal : {CheckUsername(username), CheckEmail(email), CheckPassword(password)})
         if (refusal)
             return refusal;
@@ -134,22 +157,29 @@ Verdict Accounts::Register(const std::string& email, const std::string& username
     transaction.Run("INSERT INTO accounts (email, username, password_hash, is_confirmed) VALUES (?, ?, ?, ?)", email,
                     username, passwordHash, !needsConfirmation);
     if (needsConfirmation)
-        Mail(transaction, transaction.LastInsertedId(), confirmation);
+        Mail(transaction, transaction.LastInsertedId(), email, confirmation);
     transaction.Commit();
     return {};
 }
 
-Outcome<Session> Accounts::LogIn(const std::string& email, const std::string& password)
+Outcome<Session> Accounts::LogIn(const std::string& email, const std::string& password, const std::string& from)
 {
     const Refusal wrong{"The email address or the password is wrong."};
+    // A guess that has to wait is not tried, so waiting is all that guessing gains.
+    if (const auto wait = std::max(logInsByAccount.Wait(KeyOf(email)), logInsByAddress.Wait(from)); wait.count() > 0)
+        return Refusal{"Too many wrong passwords. Please wait " + Duration(wait) + " and try again.", 429};
 
     // Checking a password is slow by design, so it happens between two turns at the database.
     const Credentials checked = [&] {
         Transaction transaction(database);
         return CredentialsOf(transaction, email);
     }();
-    if (!secrets::IsPassword(password, checked.passwordHash))
+    if (!secrets::IsPassword(password, checked.passwordHash)) {
+        logInsByAccount.Fail(KeyOf(email));
+        logInsByAddress.Fail(from);
         return wrong;
+    }
+    logInsByAccount.Forgive(KeyOf(email));
 
     Transaction transaction(database);
     const Credentials current = CredentialsOf(transaction, email);
@@ -196,26 +226,30 @@ Verdict Accounts::LogOut(const std::string& token)
     return {};
 }
 
-Verdict Accounts::MailConfirmation(const std::string& email)
+Verdict Accounts::MailConfirmation(const std::string& email, const std::string& from)
 {
-    if (const Verdict refusal = CheckEmail(email))
-        return refusal;
-
-    Transaction transaction(database);
-    if (const Credentials found = CredentialsOf(transaction, email); found && !found.isConfirmed)
-        Mail(transaction, found.account, confirmation);
-    transaction.Commit();
-    return {};
+    return MailIfAllowed(email, from, confirmation, true);
 }
 
-Verdict Accounts::MailPasswordReset(const std::string& email)
+Verdict Accounts::MailPasswordReset(const std::string& email, const std::string& from)
+{
+    return MailIfAllowed(email, from, passwordReset, false);
+}
+
+Verdict Accounts::MailIfAllowed(const std::string& email, const std::string& from, const Link& link,
+                                bool isForUnconfirmedOnly)
 {
     if (const Verdict refusal = CheckEmail(email))
         return refusal;
+    if (!mailsByAddress.Take(from))
+        return tooManyMails;
 
+    // An account that has had its few mails this hour gets no more, but nobody may learn that from the answer.
     Transaction transaction(database);
-    if (const Credentials found = CredentialsOf(transaction, email))
-        Mail(transaction, found.account, passwordReset);
+    const Credentials found = CredentialsOf(transaction, email);
+    const bool isWanted = found && !(isForUnconfirmedOnly && found.isConfirmed);
+    const bool isSent = isWanted && mailsByAccount.Take(std::to_string(found.account));
+    Mail(transaction, isSent ? std::optional(found.account) : std::nullopt, email, link);
     transaction.Commit();
     return {};
 }
@@ -227,7 +261,9 @@ Verdict Accounts::MailErasure(const std::string& sessionToken)
     if (!account)
         return deadSession;
 
-    Mail(transaction, *account, erasure);
+    if (!mailsByAccount.Take(std::to_string(*account)))
+        return tooManyMails;
+    Mail(transaction, *account, {}, erasure);
     transaction.Commit();
     return {};
 }
@@ -275,11 +311,16 @@ Verdict Accounts::Erase(const std::string& linkToken)
     return {};
 }
 
-void Accounts::Mail(Transaction& transaction, AccountId account, const Link& link) const
+void Accounts::Mail(Transaction& transaction, std::optional<AccountId> account, const std::string& asked,
+                    const Link& link) const
 {
-    const std::string token = IssueToken(transaction, account, link.purpose);
-    const std::string email = transaction.Run("SELECT email FROM accounts WHERE id = ?", account).Bytes(0);
-    outbox.Send(email, link.subject, link.invitation, address + '/' + link.purpose.name + "?token=" + token);
+    // The rehearsal's token belongs to the account that nobody can use, and goes again before the commit.
+    const std::string token = IssueToken(transaction, account.value_or(0), link.purpose);
+    const std::string email = transaction.Run("SELECT email FROM accounts WHERE id = ?", account.value_or(0)).Bytes(0);
+    if (!account)
+        transaction.Run("DELETE FROM tokens WHERE hash = ?", secrets::HashToken(token));
+    outbox.Send(account ? email : asked, link.subject, link.invitation,
+                address + '/' + link.purpose.name + "?token=" + token, !account);
 }
 
 } // namespace ostrel::service

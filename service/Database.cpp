@@ -109,6 +109,11 @@ constexpr const char* upgrades[] = {
         UPDATE catalogue SET listed = listed - (old.visibility = 0 AND old.has_archive);
     END;
     )",
+    // An account that nobody can sign in to or sign up as, in whose name the mails that must not be sent are
+    // rehearsed, so that a request for one takes as long whether the address has an account or not.
+    R"(
+    INSERT INTO accounts (id, email, username, password_hash, is_confirmed) VALUES (0, '', '', '', 1);
+    )",
 };
 
 /// Readers beyond the workers would only wait for a core.

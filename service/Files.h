@@ -7,8 +7,8 @@
 
 namespace ostrel::service {
 
-/// Nobody sees the file before it is complete.
-inline void WriteWholeFile(const std::filesystem::path& path, std::string_view content)
+/// Nobody sees the file before it is complete. A rehearsal does all the same, but removes the file in the end.
+inline void WriteWholeFile(const std::filesystem::path& path, std::string_view content, bool isRehearsal = false)
 {
     const std::filesystem::path draft = path.string() + ".part";
     std::ofstream stream(draft, std::ios::binary);
@@ -16,7 +16,10 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view c
     stream.close();
     if (!stream)
         throw std::runtime_error("cannot write " + path.string());
-    std::filesystem::rename(draft, path);
+    if (isRehearsal)
+        std::filesystem::remove(draft);
+    else
+        std::filesystem::rename(draft, path);
 }
 
 } // namespace ostrel::service

@@ -14,7 +14,7 @@ Outbox::Outbox(std::filesystem::path folder) : folder(std::move(folder))
 }
 
 void Outbox::Send(const std::string& address, const std::string& subject, const std::string& invitation,
-                  const std::string& link) const
+                  const std::string& link, bool isRehearsal) const
 {
     const auto now = std::chrono::system_clock::now();
     const std::string name = std::to_string(now.time_since_epoch().count()) + '-' + secrets::NewToken().substr(0, 8);
@@ -37,7 +37,7 @@ void Outbox::Send(const std::string& address, const std::string& subject, const 
     std::string mail;
     for (const std::string& line : lines)
         mail += line + "\r\n";
-    WriteWholeFile(folder / (name + ".eml"), mail);
+    WriteWholeFile(folder / (name + ".eml"), mail, isRehearsal);
 }
 
 } // namespace ostrel::service

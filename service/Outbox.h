@@ -11,9 +11,9 @@ class Outbox
 public:
     explicit Outbox(std::filesystem::path folder);
 
-    /// The address must be fit for a header line.
+    /// The address must be fit for a header line. A rehearsal writes the mail and throws it away.
     void Send(const std::string& address, const std::string& subject, const std::string& invitation,
-              const std::string& link) const;
+              const std::string& link, bool isRehearsal = false) const;
 
 private:
     std::filesystem::path folder;

@@ -14,6 +14,8 @@ namespace ostrel::service {
 struct Refusal
 {
     std::string text;
+    /// The status of the answer, if not the one that the request's refusals usually have.
+    int status = 0;
 };
 
 /// Nothing, if the request was carried out.

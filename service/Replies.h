@@ -27,6 +27,7 @@ inline void Answer(Response& response, const Json& body, int status = 200)
 /// The editor shows the text of some refusals only if they come with status 200, so that is the usual one.
 inline void Refuse(Response& response, const Refusal& refusal, int status = 200)
 {
+    status = refusal.status != 0 ? refusal.status : status;
     Answer(response, {{"ok", false}, {"error", refusal.text}, {"type", status < 500 ? "refused" : "internal"}}, status);
 }
 

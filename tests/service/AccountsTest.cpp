@@ -69,6 +69,45 @@ TEST_F(ServiceAccounts, ResetThePasswordAndEndTheSessions)
     EXPECT_EQ(ErrorOf(Post("/account/login", {{"token", session}})), "Bad session token");
 }
 
+TEST_F(ServiceAccounts, LimitMailsPerAccountAndPerAddressWithoutTellingWhichAccountsExist)
+{
+    SignIn();
+    for (int request = 0; request < 30; ++request) {
+        const QString address = request % 3 == 0 ? QString(email) : QString("nobody%1@example.org").arg(request);
+        EXPECT_EQ(Get("/account/forgot?email=" + EscapeUrl(address)).status, 200) << request;
+    }
+    const HttpReply refused = Get("/account/forgot?email=" + EscapeUrl(email));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(ErrorOf(refused).toStdString(), HasSubstr("Too many"));
+    // The mail that confirmed the account, and three of the ten that were asked for.
+    EXPECT_EQ(service.MailsTo(email).size(), 4);
+}
+
+TEST_F(ServiceAccounts, MakeGuessesWaitAfterAFewWrongPasswords)
+{
+    SignIn();
+    SignIn("second@example.org");
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(LogIn(email, "wrong horse").status, 400) << guess;
+    for (const HttpReply& reply : {LogIn(email, "wrong horse"), LogIn("FIRST@example.org", password)}) {
+        EXPECT_EQ(reply.status, 429);
+        EXPECT_THAT(ErrorOf(reply).toStdString(), HasSubstr("wait 30 seconds"));
+    }
+    EXPECT_TRUE(IsOk(LogIn("second@example.org", password)));
+}
+
+TEST_F(ServiceAccounts, RefuseSignUpsFromAnAddressThatMakesTooMany)
+{
+    for (int request = 0; request < 60; ++request)
+        EXPECT_THAT(ErrorOf(Post("/account/register", {{"email", "nobody"}, {"username", "x"}, {"password", password}}))
+                        .toStdString(),
+                    HasSubstr("valid email"));
+    const HttpReply refused =
+        Post("/account/register", {{"email", "late@example.org"}, {"username", "late"}, {"password", password}});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(ErrorOf(refused).toStdString(), HasSubstr("Too many sign-ups"));
+}
+
 TEST_F(ServiceAccounts, AreErasedByThePagesButtonAndNotByItsOpening)
 {
     ASSERT_TRUE(IsOk(Post("/account/erasure/erase?sid=" + SignIn())));
