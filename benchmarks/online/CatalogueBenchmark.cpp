@@ -255,6 +255,17 @@ FIGURES(Catalogue)
                     }),
                     20, "ms");
 
+    // Each account gets three mails an hour, and each address thirty, so these few runs stay below both.
+    const auto forgot = [&](const QString& email) {
+        return Await(Http::Send(HttpRequest::Get(client.url + "/account/forgot?email=" + EscapeUrl(email))));
+    };
+    int unknown = 0;
+    const double known = figures::MedianMilliseconds(3, [&] { forgot("first@example.org"); });
+    const double stranger =
+        figures::MedianMilliseconds(3, [&] { forgot(QString("nobody%1@example.org").arg(unknown++)); });
+    figures::AtLeast("forgotten password: the time for an unknown address over that for a known one", stranger / known,
+                     0.9, "");
+
     {
         Crowd searchers("searcher", searcherCount);
         figures::AtMost("100,000 scenarios: a download link while 16 clients search",
