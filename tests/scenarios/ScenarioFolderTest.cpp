@@ -2,6 +2,7 @@
 #include "platform/resources/Resources.h"
 #include "scenarios/ScenarioLoader.h"
 #include "scenarios/ScenarioSaver.h"
+#include "support/BusyWorkers.h"
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
 
@@ -390,25 +391,13 @@ TEST_F(ScenarioFolder, ReadsOnlyRegularFilesOfAReasonableSize)
 /// Reads that hang on a stuck mount hold up every worker that they reach; a save still gets through.
 TEST_F(ScenarioFolder, SavesWhileEveryOtherWorkerIsStuck)
 {
-    std::atomic<bool> isStuck = true;
-    for (int read = 0; read < 8; ++read)
-        AsyncTools::ExecuteThreadedReturnMainThread(
-            [&isStuck] {
-                isStuck.wait(true);
-                return Error::none;
-            },
-            [](const Error&) {});
-
+    const BusyWorkers workers;
     std::optional<std::vector<Error>> saved;
     ScenarioSaver(scenario).Save(scenario->path, &receiver, [&](auto answer) { saved = answer; });
     while (!saved)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_THAT(*saved, IsEmpty());
     EXPECT_TRUE(QFileInfo::exists(File("meta.json")));
-
-    isStuck = false;
-    isStuck.notify_all();
-    FinishWork();
 }
 
 TEST_F(ScenarioFolder, AnOfficialScenarioLoadsWhateverSectionsItHas)

@@ -68,4 +68,20 @@ void LoadSpriteAsync(const QString& scenarioImagesPath, const QString& spriteNam
     AsyncTools::ExecuteThreadedReturnMainThread(read, deliver);
 }
 
+void ReadSpriteAsync(const QString& scenarioImagesPath, const QString& spriteName, std::stop_token token,
+                     std::function<void(const ErrorOr<Sprite>&)> onResult)
+{
+    const std::optional<QString> file = FileOf(scenarioImagesPath, spriteName);
+    if (!file)
+        return onResult(LoadSprite(scenarioImagesPath, spriteName));
+
+    const auto deliver = [spriteName, token = std::move(token),
+                          onResult = std::move(onResult)](const ErrorOr<QImage>& image) {
+        if (token.stop_requested())
+            return;
+        onResult(image.HasError() ? ErrorOr<Sprite>(image.Demote()) : Sprite(image.GetValue(), spriteName));
+    };
+    AsyncTools::ExecuteThreadedReturnMainThread([file = *file] { return Read(file); }, deliver);
+}
+
 } // namespace ostrel::editor::LoadFromScenario

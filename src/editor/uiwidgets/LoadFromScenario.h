@@ -17,4 +17,9 @@ ErrorOr<Sprite> LoadSprite(const QString& scenarioImagesPath, const QString& spr
 void LoadSpriteAsync(const QString& scenarioImagesPath, const QString& spriteName, std::stop_token token,
                      std::function<void(const Sprite&)> onLoad);
 
+/// As `LoadSprite`, but a file is read and decoded on a worker; a built-in picture comes at once. After a stop request
+/// no answer comes.
+void ReadSpriteAsync(const QString& scenarioImagesPath, const QString& spriteName, std::stop_token token,
+                     std::function<void(const ErrorOr<Sprite>&)> onResult);
+
 } // namespace ostrel::editor::LoadFromScenario

@@ -188,10 +188,19 @@ void WidgetScenario::SetTypedAttribute()
 
 void WidgetScenario::ShowPreview()
 {
-    const ErrorOr<Sprite> picture =
-        LoadFromScenario::LoadSprite(ImagesFolderOf(*attribute), attribute->ScenarioPreview());
-    errorBox->ShowError(picture.Demote());
-    ShowPicture(picture.HasValue() ? picture.GetValue() : defaultIcon);
+    // The file is read on a worker, so that scrolling through cards never waits for the disk; until it is there the
+    // plate stays empty rather than show another card's picture.
+    std::exchange(pictureRead, {}).request_stop();
+    errorBox->ShowError(Error::none);
+    preview->SetSprite(Sprite());
+    const auto show = [row = QPointer(this)](const ErrorOr<Sprite>& picture) {
+        if (!row)
+            return;
+        row->errorBox->ShowError(picture.Demote());
+        row->ShowPicture(picture.HasValue() ? picture.GetValue() : row->defaultIcon);
+    };
+    LoadFromScenario::ReadSpriteAsync(ImagesFolderOf(*attribute), attribute->ScenarioPreview(), pictureRead.get_token(),
+                                      show);
 }
 
 void WidgetScenario::ShowPublication()

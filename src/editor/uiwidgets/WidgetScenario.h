@@ -3,6 +3,8 @@
 #include "editor/uiwidgets/Widget.h"
 #include "scenarios/rows/ScenarioAttribute.h"
 
+#include <stop_token>
+
 namespace ostrel {
 class Button;
 class Image;
@@ -48,6 +50,8 @@ private:
     Panel* const publishIDFrame;
     StateSprite* publishStateSprite = nullptr;
     bool isRemoteScenario = false;
+    /// Stopped when the row shows another card, whose picture is then read instead.
+    std::stop_source pictureRead;
 };
 
 } // namespace ostrel::editor

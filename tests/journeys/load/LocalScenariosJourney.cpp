@@ -1,6 +1,9 @@
+#include "editor/uiwidgets/WidgetScenario.h"
 #include "journeys/load/LoadPageTest.h"
+#include "support/BusyWorkers.h"
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
+#include "ui/toolkit/Image.h"
 
 #include <QTest>
 
@@ -116,6 +119,34 @@ TEST_F(LocalScenarios, TheListIsNewestFirstTellsWhatIsPublishedAndSkipsWhatCanno
         EXPECT_EQ(Control("Publish").isEnabled(), canPublish) << card;
         BackToList();
     }
+}
+
+/// Cards that scroll into view show their facts at once and never wait for the disk: their pictures come from a
+/// worker, so while every worker is busy the plates stay empty.
+TEST_F(LocalScenarios, ACardReadsItsPictureOnAWorker)
+{
+    Start();
+    for (int index = 0; index < 12; ++index)
+        Store(Format("Valley {0}", index));
+    OpenList();
+    const auto pictures = [this] {
+        QList<bool> shown;
+        for (const WidgetScenario* card : editor->left->findChildren<WidgetScenario*>())
+            if (card->isVisible())
+                shown.append(!card->findChild<Image*>()->GetSprite().Texture().isNull());
+        return shown;
+    };
+    ASSERT_THAT(pictures(), testing::Each(true));
+
+    BusyWorkers workers;
+    editor->left->scroller->SetScrollPosition(editor->left->scroller->MaxScrollPosition());
+    screen::Settle();
+    EXPECT_TRUE(Shows("Valley 0"));
+    EXPECT_THAT(pictures(), testing::Contains(false));
+
+    workers.Free();
+    AwaitWork();
+    EXPECT_THAT(pictures(), testing::Each(true));
 }
 
 TEST_F(LocalScenarios, ADoubleClickOnACardPressesNothingInThePanelThatTakesItsPlace)
