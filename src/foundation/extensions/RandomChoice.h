@@ -3,6 +3,8 @@
 #include "foundation/extensions/Collections.h"
 #include "foundation/random/Rand.h"
 
+#include <tuple>
+
 /// Even choices among a collection's elements. A choice from an empty collection draws nothing, is logged as an error
 /// and gives a default-constructed element.
 namespace ostrel::Extensions {

@@ -6,6 +6,8 @@
 #include "foundation/utilities/Colors.h"
 #include "foundation/utilities/Numbers.h"
 
+#include <tuple>
+
 namespace ostrel {
 namespace {
 
