@@ -1,6 +1,7 @@
 #include "service/Accounts.h"
 
 #include "service/Database.h"
+#include "service/Names.h"
 #include "service/Outbox.h"
 #include "service/Secrets.h"
 #include "service/Text.h"
@@ -75,13 +76,22 @@ Verdict CheckEmail(std::string_view email)
     return {};
 }
 
+/// Of a name in its normal form.
 Verdict CheckUsername(std::string_view username)
 {
     if (username.empty() || CharacterCount(username) > 25 || username.size() > 100 || HasControlCharacters(username))
         return Refusal{"The user name must have 1 to 25 characters."};
-    if (username.starts_with(' ') || username.ends_with(' '))
-        return Refusal{"The user name must not begin or end with a space."};
+    if (username.starts_with(' ') || username.ends_with(' ') || username.find("  ") != username.npos)
+        return Refusal{"The user name must not begin or end with a space, nor have two in a row."};
     return {};
+}
+
+const Refusal invisibleInName{"The user name must have only characters that can be seen."};
+
+/// What an address is looked up as; one that has no normal form matches no account.
+std::string AddressOf(const std::string& email)
+{
+    return NormalForm(email).value_or(email);
 }
 
 // The editor's log-in page takes no more than 32 characters.
@@ -143,27 +153,35 @@ Verdict Accounts::Register(const std::string& email, const std::string& username
     // Every attempt counts, or one could try names and addresses for ever.
     if (!signUpsByAddress.Take(from))
         return Refusal{"Too many sign-ups have come from this address. Please try again in an hour.", 429};
-    for (const Verdict& refusal : {CheckUsername(username), CheckEmail(email), CheckPassword(password)})
+    // What shows the same is stored the same, so that no account can pass for another.
+    const std::optional<std::string> name = NormalForm(username);
+    const std::optional<std::string> address = NormalForm(email);
+    if (!name)
+        return invisibleInName;
+    for (const Verdict& refusal :
+         {CheckUsername(*name), address ? CheckEmail(*address) : CheckEmail({}), CheckPassword(password)})
         if (refusal)
             return refusal;
     const std::string passwordHash = secrets::HashPassword(password);
 
     Transaction transaction(database);
-    if (CredentialsOf(transaction, email))
+    if (CredentialsOf(transaction, *address))
         return Refusal{"There is already an account with this email address."};
-    if (transaction.Run("SELECT 1 FROM accounts WHERE username = ?", username))
+    if (transaction.Run("SELECT 1 FROM accounts WHERE username = ? OR username_key = ?", *name, FoldedForm(*name)))
         return Refusal{"This user name is already taken."};
 
-    transaction.Run("INSERT INTO accounts (email, username, password_hash, is_confirmed) VALUES (?, ?, ?, ?)", email,
-                    username, passwordHash, !needsConfirmation);
+    transaction.Run("INSERT INTO accounts (email, username, username_key, password_hash, is_confirmed)"
+                    " VALUES (?, ?, ?, ?, ?)",
+                    *address, *name, FoldedForm(*name), passwordHash, !needsConfirmation);
     if (needsConfirmation)
-        Mail(transaction, transaction.LastInsertedId(), email, confirmation);
+        Mail(transaction, transaction.LastInsertedId(), *address, confirmation);
     transaction.Commit();
     return {};
 }
 
-Outcome<Session> Accounts::LogIn(const std::string& email, const std::string& password, const std::string& from)
+Outcome<Session> Accounts::LogIn(const std::string& typed, const std::string& password, const std::string& from)
 {
+    const std::string email = AddressOf(typed);
     const Refusal wrong{"The email address or the password is wrong."};
     // A guess that has to wait is not tried, so waiting is all that guessing gains.
     if (const auto wait = std::max(logInsByAccount.Wait(KeyOf(email)), logInsByAddress.Wait(from)); wait.count() > 0)
@@ -236,9 +254,10 @@ Verdict Accounts::MailPasswordReset(const std::string& email, const std::string&
     return MailIfAllowed(email, from, passwordReset, false);
 }
 
-Verdict Accounts::MailIfAllowed(const std::string& email, const std::string& from, const Link& link,
+Verdict Accounts::MailIfAllowed(const std::string& typed, const std::string& from, const Link& link,
                                 bool isForUnconfirmedOnly)
 {
+    const std::string email = AddressOf(typed);
     if (const Verdict refusal = CheckEmail(email))
         return refusal;
     if (!mailsByAddress.Take(from))

@@ -1,5 +1,7 @@
 #include "service/Database.h"
 
+#include "service/Names.h"
+
 #include <stdexcept>
 
 namespace ostrel::service {
@@ -114,6 +116,12 @@ constexpr const char* upgrades[] = {
     R"(
     INSERT INTO accounts (id, email, username, password_hash, is_confirmed) VALUES (0, '', '', '', 1);
     )",
+    // User names that differ only in case or in how their characters are composed are one name.
+    R"(
+    ALTER TABLE accounts ADD COLUMN username_key TEXT;
+    UPDATE accounts SET username_key = folded_name(username);
+    CREATE INDEX accounts_by_username_key ON accounts (username_key);
+    )",
 };
 
 /// Readers beyond the workers would only wait for a core.
@@ -136,8 +144,21 @@ Connection Open(const std::filesystem::path& file, int flags)
     return connection;
 }
 
+void FoldedName(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    try {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+        const std::string folded = FoldedForm(text ? text : "");
+        sqlite3_result_text(context, folded.c_str(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+    } catch (const std::exception& fault) {
+        sqlite3_result_error(context, fault.what(), -1);
+    }
+}
+
 void Upgrade(sqlite3* connection)
 {
+    Check(sqlite3_create_function_v2(connection, "folded_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                     FoldedName, nullptr, nullptr, nullptr));
     Check(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     const std::int64_t version = Rows::Of(connection, "PRAGMA user_version").Number(0);
     for (auto step = std::begin(upgrades) + std::min<std::int64_t>(version, std::size(upgrades));

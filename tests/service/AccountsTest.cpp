@@ -28,6 +28,39 @@ TEST_F(ServiceAccounts, RefuseFaultyAndRepeatedSignUps)
     }
 }
 
+TEST_F(ServiceAccounts, RefuseNamesAndAddressesThatPassForOthersOrHideCharacters)
+{
+    SignIn();
+    ASSERT_TRUE(IsOk(
+        Post("/account/register", {{"email", "third@example.org"}, {"username", "Straße"}, {"password", password}})));
+    const struct
+    {
+        QString email, username, complaint;
+    } cases[] = {
+        {"second@example.org", "first\u200B", "can be seen"},
+        {"second@example.org", "fir\u202Est", "can be seen"},
+        {"second@example.org", "\u3164", "can be seen"},
+        {"second@example.org", "e\uFE0F", "can be seen"},
+        {"second@example.org", "\uFF26\uFF29\uFF32\uFF33\uFF34", "already taken"},
+        {"second@example.org", "\uFB01rst", "already taken"},
+        {"second@example.org", "STRASSE", "already taken"},
+        {"second@example.org", "two  spaces", "two in a row"},
+        {"\uFF46irst@example.org", "second", "already an account"},
+        {"sec\u200Bond@example.org", "second", "valid email"},
+    };
+    for (const auto& c : cases) {
+        const HttpReply reply =
+            Post("/account/register", {{"email", c.email}, {"username", c.username}, {"password", password}});
+        EXPECT_THAT(ErrorOf(reply).toStdString(), HasSubstr(c.complaint.toStdString())) << c.username.toStdString();
+    }
+
+    const QByteArray broken = "email=second%40example.org&username=%FF%FEfirst&password=correct%20horse";
+    const HttpReply reply =
+        Send(HttpRequest::Post(service.Url() + "/account/register", broken, "application/x-www-form-urlencoded"));
+    EXPECT_THAT(ErrorOf(reply).toStdString(), HasSubstr("can be seen"));
+    EXPECT_TRUE(IsOk(LogIn("\uFF46irst@example.org", password)));
+}
+
 TEST_F(ServiceAccounts, RefuseASignInWithStatus400)
 {
     SignIn();

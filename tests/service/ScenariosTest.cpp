@@ -134,13 +134,14 @@ TEST_F(ServiceScenarios, ShowNoDraftAndHonourNoLinkToWhatHasBecomePrivate)
 
 TEST_F(ServiceScenarios, RefuseAnArchiveThatUnpacksToFarMoreThanItsSize)
 {
-    const int id = Publish({{"title", "Dam"}});
     QByteArray text(4 << 20, Qt::Uninitialized);
     std::ranges::generate(text, [] { return static_cast<char>('a' + QRandomGenerator::global()->bounded(26)); });
+    const QByteArray bomb = ZipOf({{"meta.json", QByteArray(40 << 20, 'a')}}, Packing::Deflated);
+    const QByteArray sound = ZipOf({{"meta.json", "{}"}, {"text.json", text}}, Packing::Deflated);
 
-    EXPECT_EQ(ErrorOf(Upload("data", id, ZipOf({{"meta.json", QByteArray(40 << 20, 'a')}}, Packing::Deflated))),
-              "The scenario is too large.");
-    EXPECT_EQ(ErrorOf(Upload("data", id, ZipOf({{"meta.json", "{}"}, {"text.json", text}}, Packing::Deflated))), "");
+    const int id = Publish({{"title", "Dam"}});
+    EXPECT_EQ(ErrorOf(Upload("data", id, bomb)), "The scenario is too large.");
+    EXPECT_EQ(ErrorOf(Upload("data", id, sound)), "");
 }
 
 TEST_F(ServiceScenarios, ThatArePrivateGoToTheirOwnerAlone)
