@@ -13,6 +13,7 @@ from resources.tree import read_lines
 FLAGS = Path("/usr/share/iso-flags-svg/country-4x3")
 COUNTRIES = {
     "chinese": "cn",
+    "chinese_traditional": "tw",
     "english": "gb",
     "french": "fr",
     "german": "de",

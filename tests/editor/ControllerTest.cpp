@@ -4,6 +4,7 @@
 #include "scenarios/ScenarioSaver.h"
 #include "support/Files.h"
 #include "ui/popup/Popup.h"
+#include "ui/toolkit/Dropdown.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,6 +13,7 @@
 namespace ostrel::editor {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 struct Controller : EditorTest
@@ -284,6 +286,24 @@ TEST_F(Controller, ArrowsMoveWithinTheMenusAndAPageStartsAtItsFirstControl)
     user::Press(Key_Return);
     EXPECT_TRUE(Title().startsWith("Civilian Editor"));
     EXPECT_EQ(screen::Focused(), "Enable Editor");
+}
+
+TEST_F(Controller, EveryLanguageHasAPictureOfItsOwnOrNone)
+{
+    const auto pictures = [&](const QString& name) {
+        QStringList names;
+        for (const Dropdown::Option& option : dynamic_cast<Dropdown&>(Control(name)).Options())
+            names << (option.image ? option.image.Name() : QString());
+        return names;
+    };
+    const QStringList scenarioLanguages = pictures("Scenario Language");
+    EXPECT_EQ(scenarioLanguages.size(), 12);
+    EXPECT_EQ(QSet(scenarioLanguages.begin(), scenarioLanguages.end()).size(), scenarioLanguages.size());
+    EXPECT_FALSE(scenarioLanguages.contains(QString()));
+
+    editor->GoBack();
+    Click("Settings");
+    EXPECT_THAT(pictures("Language Select"), Each(QString()));
 }
 
 } // namespace

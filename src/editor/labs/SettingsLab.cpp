@@ -24,7 +24,8 @@ std::shared_ptr<IDataSource> AllLanguages()
 {
     auto allLanguages = std::make_shared<DynamicData>();
     for (const Language* language : FoundationServices::sharedInstance().GetAvailableLanguages())
-        allLanguages->AddOption(language->ident, language->localizedname, "icons/bullet");
+        // Each name is in its own language and script, which tells them apart better than any picture.
+        allLanguages->AddOption(language->ident, language->localizedname, QString());
     return allLanguages;
 }
 

@@ -16,19 +16,19 @@ ScenarioCategory::ScenarioCategory()
 
 Language::Language()
 {
-    const QString image = "categoryicons/realworld";
-    AddOption(Type::English, "English", image);
-    AddOption(Type::French, "French", image);
-    AddOption(Type::Spanish, "Spanish", image);
-    AddOption(Type::German, "German", image);
-    AddOption(Type::Italian, "Italian", image);
-    AddOption(Type::Portuguese, "Portuguese", image);
-    AddOption(Type::Japanese, "Japanese", image);
-    AddOption(Type::Korean, "Korean", image);
-    AddOption(Type::SimplifiedChinese, "Chinese (Simplified)", image);
-    AddOption(Type::TraditionalChinese, "Chinese (Traditional)", image);
-    AddOption(Type::Russian, "Russian", image);
-    AddOption(Type::Turkish, "Turkish", image);
+    // Each language is told by a flag, which a list of the same globe twelve times would not do.
+    AddOption(Type::English, "English", "flags/flag_english");
+    AddOption(Type::French, "French", "flags/flag_french");
+    AddOption(Type::Spanish, "Spanish", "flags/flag_spanish");
+    AddOption(Type::German, "German", "flags/flag_german");
+    AddOption(Type::Italian, "Italian", "flags/flag_italian");
+    AddOption(Type::Portuguese, "Portuguese", "flags/flag_portuguese");
+    AddOption(Type::Japanese, "Japanese", "flags/flag_japanese");
+    AddOption(Type::Korean, "Korean", "flags/flag_korean");
+    AddOption(Type::SimplifiedChinese, "Chinese (Simplified)", "flags/flag_chinese");
+    AddOption(Type::TraditionalChinese, "Chinese (Traditional)", "flags/flag_chinese_traditional");
+    AddOption(Type::Russian, "Russian", "flags/flag_russian");
+    AddOption(Type::Turkish, "Turkish", "flags/flag_turkish");
 }
 
 ScenarioVisibility::ScenarioVisibility()

@@ -112,6 +112,30 @@ TEST_F(ImagesJourney, AFieldOffersWhatItsFilterMatchesAndWhatWasJustImported)
     EXPECT_EQ(Cells().first(), "badge.png");
 }
 
+TEST_F(ImagesJourney, TheEmptyOverlayShowsTheSignForNoneUnderItsOwnName)
+{
+    // Something is drawn, so that the square does not read as a picture that failed to load.
+    const auto hasInk = [](const Sprite& sprite) {
+        const QImage drawn = sprite.Pixmap({16, 16}, Qt::white).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    StartSaved();
+    Click("Add Tactic or Feature");
+    EXPECT_EQ(Preview("Icon Corner").Name(), "blank_40");
+    EXPECT_TRUE(hasInk(Preview("Icon Corner")));
+
+    Click("Icon Corner");
+    const auto* blank = screen::Find<GridPopupCell>(*Popup::Current(), "blank_40");
+    ASSERT_TRUE(blank);
+    EXPECT_TRUE(hasInk(blank->preview->GetSprite()));
+    ChooseCell("blank_40");
+    EXPECT_EQ(Open().overview.perks.back()->iconCorner, "techoverlays/blank_40");
+}
+
 TEST_F(ImagesJourney, AnImportIsScaledDownAndGoesToItsFieldAfterTheRowWasRecycled)
 {
     StartSaved();

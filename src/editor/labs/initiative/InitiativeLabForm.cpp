@@ -38,7 +38,8 @@ std::shared_ptr<DynamicData> RequirementOptions(const Scenario& scenario, const 
             options->AddOption(tech->ident, PrefixOf(tech->tab_classification) + ' ' + tech->name,
                                scenario.ResolveImage(tech->tech_icon));
     options->SortByTitle();
-    options->AddOptionFirst({}, Locale::Text<Tags::Dropdown>("No dependency"), R::icons::bullet);
+    // Among the initiatives' own pictures, the choice of none shows the picture that means none elsewhere too.
+    options->AddOptionFirst({}, Locale::Text<Tags::Dropdown>("No dependency"), R::categoryicons::none);
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/uiwidgets/images/ImageSelection.h"
 
 #include "editor/uiwidgets/LoadFromScenario.h"
+#include "editor/uiwidgets/images/BlankPicture.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
 #include "platform/resources/Resources.h"
@@ -83,7 +84,7 @@ void AddBuiltInPictures(GridPopup& popup, const ImageUploadAttribute& attribute,
     const QRegularExpression filter(attribute.filter);
     for (const QString& allowedPath : attribute.allowedPaths)
         for (const auto& [reference, sprite] : PicturesAt(allowedPath, filter))
-            popup.AddGridCell(sprite, Choosing(popup, reference, sprite, onChosen));
+            popup.AddGridCell(ShownFor(sprite), Choosing(popup, reference, sprite, onChosen));
 }
 
 } // namespace

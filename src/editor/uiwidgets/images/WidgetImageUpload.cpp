@@ -3,6 +3,7 @@
 #include "editor/dialogs/Dialogs.h"
 #include "editor/uiwidgets/LoadFromScenario.h"
 #include "editor/uiwidgets/WidgetSystem.h"
+#include "editor/uiwidgets/images/BlankPicture.h"
 #include "editor/uiwidgets/images/ImageField.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
@@ -80,7 +81,7 @@ void WidgetImageUpload::ShowStored(const QString& reference)
         LoadFromScenario::LoadSprite(editor->OpenScenario()->GetImagesDirectory(), reference);
     if (sprite.HasError())
         return OnValueComitted(sprite.Demote());
-    preview->SetSprite(sprite.GetValue());
+    preview->SetSprite(ShownFor(sprite.GetValue()));
     Log::Info("Loaded image: {0}", reference);
 }
 
@@ -88,7 +89,7 @@ void WidgetImageUpload::ShowInitial()
 {
     Log::Info("Value for widget with title '{0}' is null or empty, using default.", attribute->title);
     if (const Sprite sprite = Resources::LoadSprite(attribute->initial))
-        preview->SetSprite(sprite);
+        preview->SetSprite(ShownFor(sprite));
     else
         Log::Warning("Failed to load initial image value: {0}", attribute->initial);
 }
