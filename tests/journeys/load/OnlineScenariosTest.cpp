@@ -3,6 +3,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
 #include "support/online/ScriptedServer.h"
+#include "ui/popup/Popup.h"
 
 namespace ostrel::editor {
 namespace {
@@ -158,7 +159,8 @@ TEST_F(OnlineScenarios, EveryWaitForTheServiceCanBeLeftAndItsAnswerIsDropped)
 {
     OpenListWithPublications();
     const FileTree before = ReadTree(Root());
-    const auto leave = [&](const char* card, const std::function<void()>& begin) {
+    const auto pressKey = [](Qt::Key key) { return [key] { user::Press(key); }; };
+    const auto leave = [&](const char* card, const std::function<void()>& begin, const std::function<void()>& dismiss) {
         // The way back would ask the server for its list again.
         editor->FocusLeftColumn();
         Click(card);
@@ -167,22 +169,29 @@ TEST_F(OnlineScenarios, EveryWaitForTheServiceCanBeLeftAndItsAnswerIsDropped)
         ASSERT_TRUE(QTest::qWaitFor([] { return screen::OpenPopup().hasCloseButton; }, 10'000));
         EXPECT_TRUE(screen::OpenPopup().isBusy);
 
-        user::Press(Qt::Key_Escape);
+        dismiss();
         EXPECT_FALSE(screen::OpenPopup());
         // Long enough for the whole answer to trickle in.
         QTest::qWait(2'500);
         EXPECT_FALSE(screen::OpenPopup());
         EXPECT_TRUE(ReadTree(Root()) == before);
     };
-    leave("Ridge", [&] { user::Click(Control("Publish")); });
-    leave("Ridge", [&] {
-        Click("Unpublish");
-        user::Answer("Confirm");
-    });
-    leave("Coast", [&] {
-        Click("Import");
-        user::Answer("Confirm");
-    });
+    leave(
+        "Ridge", [&] { user::Click(Control("Publish")); }, pressKey(Qt::Key_Escape));
+    leave(
+        "Ridge",
+        [&] {
+            Click("Unpublish");
+            user::Answer("Confirm");
+        },
+        pressKey(Qt::Key_Back));
+    leave(
+        "Coast",
+        [&] {
+            Click("Import");
+            user::Answer("Confirm");
+        },
+        [] { user::Click(*Popup::Current()->closeButton); });
 }
 
 TEST_F(OnlineScenarios, ASessionRestoredOfflineIsRenewedBeforeItsPublicationsAreListed)
