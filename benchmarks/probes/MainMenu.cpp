@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     if (options.Apply().HasError())
         return 1;
     ostrel::Theme::Apply(application);
-    return ReportFirstPaint(*CreateEditorScene(options.layout));
+    return ReportFirstPaint(*CreateEditorScene(options.layout, options.size));
 }

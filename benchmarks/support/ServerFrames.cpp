@@ -33,14 +33,9 @@ ServerFrames::ServerFrames(quint32 window) : connection(xcb_connect(nullptr, nul
     firstDamageEvent = extension->first_event;
     std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
 
-    root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    watchesNewWindows = window == 0;
-    if (watchesNewWindows) {
-        const quint32 events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
-    } else {
-        Watch(window);
-    }
+    // Damage to the screen's root window includes what is drawn into any window on it.
+    watchesScreen = window == 0;
+    Watch(watchesScreen ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root : window);
     Sync();
 }
 
@@ -51,9 +46,8 @@ ServerFrames::~ServerFrames()
 
 void ServerFrames::Watch(quint32 window)
 {
-    const xcb_damage_damage_t damage = xcb_generate_id(connection);
+    damage = xcb_generate_id(connection);
     xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    damages.push_back(damage);
 }
 
 void ServerFrames::Sync()
@@ -63,18 +57,17 @@ void ServerFrames::Sync()
 
 void ServerFrames::Forget()
 {
-    // Windows made before are not the next program's.
-    if (watchesNewWindows)
-        damages.clear();
     // Damage is reported once until it is taken away, so the next frame reports anew.
-    for (const quint32 damage : damages)
+    const auto takeAway = [this] {
         xcb_damage_subtract(connection, damage, XCB_NONE, XCB_NONE);
-    Sync();
-    while (TakeFrame()) {
-        for (const quint32 damage : damages)
-            xcb_damage_subtract(connection, damage, XCB_NONE, XCB_NONE);
         Sync();
-    }
+    };
+    takeAway();
+    // The screen also shows the last program's window going away, which the server may still be drawing.
+    pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
+    constexpr int quietMs = 30;
+    while (TakeFrame() || (watchesScreen && poll(&server, 1, quietMs) > 0))
+        takeAway();
 }
 
 bool ServerFrames::TakeFrame()
@@ -83,12 +76,8 @@ bool ServerFrames::TakeFrame()
     while (const Event event{xcb_poll_for_event(connection)}) {
         const int type = event->response_type & 0x7f;
         if (type == firstDamageEvent + XCB_DAMAGE_NOTIFY) {
-            const auto* notice = reinterpret_cast<const xcb_damage_notify_event_t*>(event.get());
-            xcb_damage_subtract(connection, notice->damage, XCB_NONE, XCB_NONE);
+            xcb_damage_subtract(connection, damage, XCB_NONE, XCB_NONE);
             hasFrame = true;
-        } else if (type == XCB_CREATE_NOTIFY && watchesNewWindows) {
-            // A program makes unmapped helper windows too; they are never drawn on, so watching them costs nothing.
-            Watch(reinterpret_cast<const xcb_create_notify_event_t*>(event.get())->window);
         }
     }
     xcb_flush(connection);
@@ -104,7 +93,7 @@ void ServerFrames::AwaitFrame()
         if (waited.elapsed() > longestWaitMs)
             qFatal("No frame reached the X server");
         // Another program's frame is awaited asleep, so as to leave it every core; our own takes our event loop.
-        if (watchesNewWindows)
+        if (watchesScreen)
             poll(&server, 1, 100);
         else
             QCoreApplication::processEvents(QEventLoop::AllEvents);

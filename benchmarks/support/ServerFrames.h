@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 struct xcb_connection_t;
 
@@ -16,7 +15,7 @@ namespace ostrel::figures {
 class ServerFrames
 {
 public:
-    /// Watches one window; with none, every window that is made on the screen from now on.
+    /// Watches one window; with none, the whole screen, on which another program's window is to appear.
     explicit ServerFrames(quint32 window = 0);
     ~ServerFrames();
     ServerFrames(const ServerFrames&) = delete;
@@ -35,10 +34,9 @@ private:
     void Sync();
 
     xcb_connection_t* connection = nullptr;
-    quint32 root = 0;
+    quint32 damage = 0;
     std::uint8_t firstDamageEvent = 0;
-    bool watchesNewWindows = false;
-    std::vector<quint32> damages;
+    bool watchesScreen = false;
 };
 
 /// Milliseconds from the start of the work to the next frame that reaches the server.

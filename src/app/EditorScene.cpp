@@ -125,19 +125,22 @@ void AddDesktopButtons(DudiveroDovorid& controller)
 
 } // namespace
 
-std::unique_ptr<DudiveroDovorid> CreateEditorScene(EditorLayout layout)
+std::unique_ptr<DudiveroDovorid> CreateEditorScene(EditorLayout layout, QSize size)
 {
     const FoundationServicesLoader services;
 
     std::unique_ptr<DudiveroDovorid> controller;
-    Labs* labs = nullptr;
-    if (layout == EditorLayout::Mobile) {
+    if (layout == EditorLayout::Mobile)
         controller = std::make_unique<DudiveroDovorid2d>(RowTemplates());
-        labs = new Labs2d(*controller, PageTemplates(layout), AccountTemplates());
-    } else {
+    else
         controller = std::make_unique<DudiveroDovorid3d>(RowTemplates());
-        labs = new Labs(*controller, PageTemplates(layout));
-    }
+    // The first backdrop is drawn on a worker while the pages are made.
+    const Labs::Templates pages = PageTemplates(layout);
+    controller->resize(size);
+    controller->SetBackground(Resources::LoadSprite(pages.mainMenuLab.background));
+
+    Labs* const labs = layout == EditorLayout::Mobile ? new Labs2d(*controller, pages, AccountTemplates())
+                                                      : new Labs(*controller, pages);
     controller->Awake(*labs, *new LabSelectMenu(*controller), *new EditMenu(*controller));
     new PollBackButton(*controller);
     if (layout == EditorLayout::Desktop)

@@ -41,8 +41,7 @@ int main(int argc, char** argv)
         return Refuse(error);
     Theme::Apply(application);
 
-    const auto window = editor::CreateEditorScene(options.layout);
-    window->resize(options.size);
+    const auto window = editor::CreateEditorScene(options.layout, options.size);
     window->show();
     return QApplication::exec();
 }

@@ -67,6 +67,32 @@ TEST_F(Controller, APageComeBackToShowsItsOwnBackdrop)
     }
 }
 
+TEST_F(Controller, ABackdropDrawnAheadIsTheOneDrawnAtOnce)
+{
+    const auto backdrop = [&] {
+        QImage image(editor->size(), QImage::Format_ARGB32_Premultiplied);
+        editor->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(900, 700), QSize(1500, 600)}) {
+        editor->resize(size);
+        screen::Settle();
+        for (const char* page : {"Civilian Editor", "Military Editor"}) {
+            SCOPED_TRACE(page);
+            // The page's backdrop is drawn on a worker while the page is made.
+            OpenPage(page);
+            const QImage drawnAhead = backdrop();
+            // Once the window has had another size, it is drawn again on the spot.
+            editor->resize(size + QSize(1, 0));
+            screen::Settle();
+            editor->resize(size);
+            screen::Settle();
+            const QImage drawnAtOnce = backdrop();
+            EXPECT_EQ(drawnAhead, drawnAtOnce) << size.width();
+        }
+    }
+}
+
 TEST_F(Controller, BackDoesNothingBeneathAPopupAndNeverShowsAClosedScenario)
 {
     Click("Reset");

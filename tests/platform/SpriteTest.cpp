@@ -4,8 +4,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace ostrel {
 namespace {
@@ -53,6 +56,30 @@ TEST(Sprite, FindsWhatWasDrawnAheadWithoutReadingTheFileAgain)
     const QImage drawn = sprite.Pixmap({40, 20}).toImage();
     EXPECT_EQ(drawn.size(), QSize(40, 20));
     EXPECT_EQ(drawn.pixelColor(20, 10), QColor(Qt::red));
+}
+
+TEST(Sprite, DrawsOnAWorkerAsOnTheMainThread)
+{
+    const QTemporaryDir root;
+    WriteFile(root.filePath("half.svg"),
+              R"(<svg viewBox="0 0 2 1" width="20" height="10"><rect width="1" height="1" fill="#3a6"/></svg>)");
+    WriteFile(root.filePath("block.png"), Encoded({30, 10}, QColor(200, 40, 90), "png"));
+    for (const char* file : {"half.svg", "block.png"}) {
+        SCOPED_TRACE(file);
+        const Sprite sprite = Sprite::FromBuiltInFile(root.filePath(file), file);
+        const auto drawn = [](const std::function<void(QPainter&, const QRectF&)>& draw) {
+            QImage canvas(64, 40, QImage::Format_RGB32);
+            canvas.fill(Qt::black);
+            QPainter painter(&canvas);
+            draw(painter, {4, 6, 50, 25});
+            return canvas;
+        };
+        const auto onWorker = sprite.DrawingForWorker();
+        QImage byWorker;
+        std::thread([&] { byWorker = drawn(onWorker); }).join();
+        EXPECT_EQ(byWorker, drawn([&](QPainter& painter, const QRectF& target) { sprite.Draw(painter, target); }));
+        EXPECT_NE(byWorker.pixelColor(10, 15), QColor(Qt::black));
+    }
 }
 
 } // namespace

@@ -27,6 +27,13 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::cloak); }
 };
 
+/// The landscapes stand on their lower edge, so it is the sky that is cropped.
+QRectF PlaceOfPicture(QSize picture, QSize window)
+{
+    const QSizeF whole = QSizeF(picture).scaled(window, Qt::KeepAspectRatioByExpanding);
+    return {QPointF((window.width() - whole.width()) / 2, window.height() - whole.height()), whole};
+}
+
 template <class Layout>
 Layout* Tight(Layout* layout)
 {
@@ -44,6 +51,7 @@ EditorWindow::EditorWindow(const std::vector<WidgetTemplate>& widgets)
 {
     setObjectName("ScenarioCreator");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    backdropWorkers.setMaxThreadCount(1);
     // An icon says what it does also before the first click, while another window has the keyboard.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     Scene::AddRoot(*this);
@@ -75,7 +83,40 @@ void EditorWindow::SetBackground(const Sprite& picture)
     if (!picture || picture == background)
         return;
     background = picture;
+    DrawBackgroundAhead();
     update();
+}
+
+void EditorWindow::DrawBackgroundAhead()
+{
+    const QSize pixels = size() * devicePixelRatio();
+    const bool isDrawn = lastPaintedSize == pixels &&
+                         std::ranges::count(drawnBackgrounds, background, &std::pair<Sprite, QPixmap>::first) > 0;
+    if (isDrawn || pixels.isEmpty())
+        return;
+
+    const auto draw = [pixels, pixelRatio = devicePixelRatio(), logical = size(),
+                       place = PlaceOfPicture(background.Size(), size()), picture = background.DrawingForWorker()] {
+        QImage canvas(pixels, QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(pixelRatio);
+        QPainter painter(&canvas);
+        painter.fillRect(QRect(QPoint(), logical), Theme::backdrop);
+        picture(painter, place);
+        return canvas;
+    };
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
+    backgroundAhead = BackdropAhead{background, pixels, task->get_future().share()};
+    // A backdrop that no page shows any longer need not be drawn.
+    backdropWorkers.clear();
+    backdropWorkers.start([task] { (*task)(); });
+}
+
+QImage EditorWindow::TakeBackgroundAhead(QSize pixels)
+{
+    const std::optional<BackdropAhead> ahead = std::exchange(backgroundAhead, std::nullopt);
+    if (!ahead || ahead->background != background || ahead->pixels != pixels)
+        return {};
+    return ahead->canvas.get();
 }
 
 void EditorWindow::AddMenu(OverlayMenu& menu, Qt::Alignment side)
@@ -95,8 +136,11 @@ void EditorWindow::paintEvent(QPaintEvent*)
 {
     // The first picture at a size goes straight to the screen, so that starting and resizing wait for no copy.
     const QSize pixels = size() * devicePixelRatio();
+    QImage drawnAhead = TakeBackgroundAhead(pixels);
     if (std::exchange(lastPaintedSize, pixels) != pixels) {
         drawnBackgrounds.clear();
+        if (!drawnAhead.isNull())
+            return QPainter(this).drawImage(0, 0, drawnAhead);
         return DrawBackground(*this);
     }
 
@@ -104,9 +148,12 @@ void EditorWindow::paintEvent(QPaintEvent*)
     constexpr std::size_t keptBackgrounds = 3;
     auto drawn = std::ranges::find(drawnBackgrounds, background, &std::pair<Sprite, QPixmap>::first);
     if (drawn == drawnBackgrounds.end()) {
-        QPixmap canvas(pixels);
-        canvas.setDevicePixelRatio(devicePixelRatio());
-        DrawBackground(canvas);
+        QPixmap canvas = QPixmap::fromImage(std::move(drawnAhead));
+        if (canvas.isNull()) {
+            canvas = QPixmap(pixels);
+            canvas.setDevicePixelRatio(devicePixelRatio());
+            DrawBackground(canvas);
+        }
         if (drawnBackgrounds.size() == keptBackgrounds)
             drawnBackgrounds.pop_back();
         drawn = drawnBackgrounds.emplace(drawnBackgrounds.begin(), background, std::move(canvas));
@@ -119,10 +166,7 @@ void EditorWindow::DrawBackground(QPaintDevice& canvas) const
 {
     QPainter painter(&canvas);
     painter.fillRect(rect(), Theme::backdrop);
-
-    // The landscapes stand on their lower edge, so it is the sky that is cropped.
-    const QSizeF whole = QSizeF(background.Size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-    background.Draw(painter, {QPointF((width() - whole.width()) / 2, height() - whole.height()), whole});
+    background.Draw(painter, PlaceOfPicture(background.Size(), size()));
 }
 
 } // namespace ostrel::editor

@@ -7,6 +7,10 @@
 #include "editor/uiwidgets/WidgetFactory.h"
 #include "editor/uiwidgets/WidgetSystem.h"
 
+#include <QThreadPool>
+
+#include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,7 +47,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// A backdrop that a worker draws while the page is being put together.
+    struct BackdropAhead
+    {
+        Sprite background;
+        QSize pixels;
+        std::shared_future<QImage> canvas;
+    };
+
     void DrawBackground(QPaintDevice& canvas) const;
+    void DrawBackgroundAhead();
+    /// The backdrop drawn ahead for the present one at that size, once it is done; null if there is none.
+    QImage TakeBackgroundAhead(QSize pixels);
 
     QGridLayout* const stage;
     Sprite background;
@@ -51,6 +66,9 @@ private:
     /// none of them again.
     std::vector<std::pair<Sprite, QPixmap>> drawnBackgrounds;
     QSize lastPaintedSize;
+    std::optional<BackdropAhead> backgroundAhead;
+    /// Not Qt's shared pool, so that Qt still shares the filling out among its threads.
+    QThreadPool backdropWorkers;
 };
 
 } // namespace ostrel::editor

@@ -176,6 +176,16 @@ public:
         };
     }
 
+    std::function<void(QPainter&, const QRectF&)> DrawingOnWorker() const
+    {
+        if (IsDrawing())
+            return
+                [file = file](QPainter& painter, const QRectF& target) { QSvgRenderer(file).render(&painter, target); };
+        return [file = file, decoded = texture](QPainter& painter, const QRectF& target) {
+            painter.drawImage(target, decoded.isNull() ? QImage(file) : decoded);
+        };
+    }
+
     /// Takes the pixels that a worker has decoded.
     void Keep(QImage decoded)
     {
@@ -260,6 +270,13 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+std::function<void(QPainter&, const QRectF&)> Sprite::DrawingForWorker() const
+{
+    if (!picture)
+        return [](QPainter&, const QRectF&) {};
+    return picture->DrawingOnWorker();
 }
 
 void Sprite::AwaitDrawingAhead()

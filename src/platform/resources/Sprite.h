@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ostrel {
@@ -36,6 +37,8 @@ public:
     /// at that size and in white finds it drawn, and any other size is drawn without decoding. For a large picture
     /// that is soon to be shown.
     void DrawAhead(QSize pixels = {}) const;
+    /// What a worker may call to do what `Draw` does; it shares nothing with the main thread's copy of the picture.
+    std::function<void(QPainter&, const QRectF&)> DrawingForWorker() const;
     /// Blocks until every picture that is being drawn ahead is drawn and taken over.
     static void AwaitDrawingAhead();
     /// Stretches the picture over a rectangle, without keeping any pixels. For what is large and drawn once.
