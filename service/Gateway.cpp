@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace ostrel::service {
 namespace {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <vector>
 
 namespace ostrel::service {
 

@@ -2,6 +2,8 @@
 #include "platform/http/Http.h"
 #include "support/online/ScriptedServer.h"
 
+#include <QUrl>
+
 namespace ostrel::server {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "editor/uiwidgets/ValueWidgets.h"
 
+#include "editor/uiwidgets/WidgetSystem.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
 #include "scenarios/localisation/Tags.h"

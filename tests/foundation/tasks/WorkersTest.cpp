@@ -2,6 +2,7 @@
 #include "foundation/tasks/AsyncTools.h"
 #include "foundation/tasks/ThreadPool.h"
 #include "platform/system/Application.h"
+#include "platform/text/Format.h"
 #include "support/ConsoleCapture.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,8 @@
 #include "support/online/ScriptedServer.h"
 #include "ui/popup/Popup.h"
 
+#include <QTest>
+
 namespace ostrel::editor {
 namespace {
 
