@@ -5,17 +5,20 @@
 #include <QStringList>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace ostrel {
 
 class RecordType;
 
-/// A class that lists its fields in a `static const FieldTable<T>& Fields()`.
+/// A class that lists its fields in a `static const FieldTable<T>& Fields()`. The function must be static: Clang takes
+/// `T::Fields()` for a call of a member function too, which would count `RecordRef` in.
 template <class T>
 concept Record = requires
 {
     T::Fields();
+    requires std::is_pointer_v<decltype(&T::Fields)>;
 };
 
 /// How to read and write one C++ type through an untyped address. Use it through `ValueRef`.
