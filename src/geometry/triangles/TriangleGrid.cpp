@@ -110,7 +110,8 @@ bool TriangleGrid::Add(const Triangles& triangles)
 
 bool TriangleGrid::Remove(const TriangleRef& triangle)
 {
-    // The caller's reference may be one of the entries that go.
+    // The caller's reference may be one of the entries that go, so the copy is needed.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const TriangleRef leaving = triangle;
     const auto ofCorners = CellsOfCorners(*leaving);
     int entries = 0;
