@@ -1,5 +1,7 @@
 #include "platform/resources/Sprite.h"
 
+#include "platform/system/HandOver.h"
+
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -29,9 +31,16 @@ void Multiply(QImage& image, const QColor& tint)
 /// them already. For the many small shapes of a drawing, all that waking and waiting costs more than the painting.
 void PaintUndivided(const std::function<void()>& paint)
 {
+    // The token is no part of the task, which the pool thread may only read once it has been handed over.
+    static const char handOver = 0;
     const auto task = std::make_shared<std::packaged_task<void()>>(paint);
     const std::future<void> painted = task->get_future();
-    if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
+    std::function<void()> run = [task] {
+        HandOver::Acquire(&handOver);
+        (*task)();
+    };
+    HandOver::Release(&handOver);
+    if (!QThreadPool::globalInstance()->tryStart(std::move(run)))
         (*task)();
     painted.wait();
 }
