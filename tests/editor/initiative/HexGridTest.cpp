@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "support/ConsoleCapture.h"
 #include "support/editor/InitiativeTest.h"
+#include "ui/toolkit/Dropdown.h"
 
 #include <QTest>
 #include <QWindow>
@@ -57,6 +58,16 @@ TEST_F(HexGrid, TheSelectionDecidesTheTitleAndTheButtons)
     EXPECT_TRUE(Title().startsWith("Initiative Editor ("));
     EXPECT_THAT(Offered(), ElementsAre());
     EXPECT_EQ(NameOn(meetings), "Watchtowers");
+}
+
+TEST_F(HexGrid, NoDependencyShowsTheSignForNoneAmongTheInitiativesPictures)
+{
+    user::Tap(Hex(meetings));
+    Click("Edit");
+    const std::vector<Dropdown::Option>& options = dynamic_cast<Dropdown&>(Control("And: Requirement 1")).Options();
+    ASSERT_GT(options.size(), 1u);
+    EXPECT_EQ(options.front().text, "No dependency");
+    EXPECT_EQ(options.front().image.Name(), "categoryicons/none");
 }
 
 TEST_F(HexGrid, TheKeyboardWalksTheHexesAndReachesTheirButtons)
