@@ -1,6 +1,7 @@
 #include "app/EditorScene.h"
 #include "editor/native/DesktopDevice.h"
 #include "editor/native/NativeTools.h"
+#include "foundation/tasks/AsyncTools.h"
 #include "online/PublishItem.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
@@ -74,6 +75,9 @@ FIGURES(ScenarioList)
         editor->GoLoadAndPublish();
         while (editor->left->CountTotalAttributes() != scenarioCount)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The pictures of the cards in view come from workers, and the frame counts once they are in.
+        AsyncTools::WaitForWorkers();
+        QCoreApplication::processEvents();
         editor->repaint();
     };
     const double listing = figures::MedianMilliseconds(15, showList);
