@@ -3,8 +3,11 @@
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
 #include "foundation/tasks/ThreadPool.h"
+#include "platform/system/Application.h"
 
 #include <QCoreApplication>
+
+#include <atomic>
 
 namespace ostrel::AsyncTools {
 namespace {
@@ -14,13 +17,18 @@ const std::size_t sharedWorkers = std::clamp(std::thread::hardware_concurrency()
 
 std::unique_ptr<ThreadPool> shared;
 std::unique_ptr<ThreadPool> saving;
+/// The shared pool as a task that runs on it sees it: a task may add more, and never makes a pool.
+std::atomic<ThreadPool*> sharedForTasks = nullptr;
 
 ThreadPool& Pool(Lane lane)
 {
     std::unique_ptr<ThreadPool>& pool = lane == Lane::Saving ? saving : shared;
     if (!pool) {
         pool = std::make_unique<ThreadPool>(lane == Lane::Saving ? 1 : int(sharedWorkers));
+        if (lane == Lane::Shared)
+            sharedForTasks = pool.get();
         qAddPostRoutine([] {
+            sharedForTasks = nullptr;
             shared.reset();
             saving.reset();
         });
@@ -32,11 +40,16 @@ ThreadPool& Pool(Lane lane)
 
 void detail::Run(Lane lane, Job work, Job onComplete)
 {
-    Pool(lane).Add([work = std::move(work), onComplete = std::move(onComplete)]() mutable {
+    auto job = [work = std::move(work), onComplete = std::move(onComplete)]() mutable {
         std::exception_ptr thrown;
         RunContained(work, thrown);
         MainThread::Post([work = std::move(work), onComplete = std::move(onComplete)] { onComplete(); });
-    });
+    };
+    if (Application::IsMainThread())
+        return Pool(lane).Add(std::move(job));
+    // A task that splits its work; once the program ends there is no pool to take the parts.
+    if (ThreadPool* const pool = sharedForTasks; pool && lane == Lane::Shared)
+        pool->Add(std::move(job));
 }
 
 std::size_t detail::SharedWorkerCount()

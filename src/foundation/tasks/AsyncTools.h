@@ -23,7 +23,8 @@ enum class Lane { Shared, Saving };
 
 namespace detail {
 
-/// `onComplete` follows `work` in any case. Both are destroyed on the main thread.
+/// `onComplete` follows `work` in any case. Both are destroyed on the main thread. A task may call this for the shared
+/// lane; nothing else may call it off the main thread.
 void Run(Lane lane, Job work, Job onComplete);
 
 /// Runs the work and keeps what it threw, which a worker cannot hand on.
