@@ -22,9 +22,10 @@ using namespace std::chrono_literals;
 constexpr auto headPatience = 10s;
 /// Later, while the body or the answer moves, each step may take this long.
 constexpr auto patience = 20s;
-/// What a refused client still sends is read and dropped for this long after the answer, since closing a socket
-/// with unread bytes would reset the connection and lose the answer.
-constexpr auto lingerPatience = 2s;
+/// What a refused client still sends is read and dropped for this long after the answer, or after its last bytes,
+/// since closing a socket with unread bytes would reset the connection and lose the answer.
+constexpr auto lingerPatience = 5s;
+constexpr auto longestLinger = 30s;
 constexpr std::size_t chunkBytes = 16 << 10;
 /// Then a client connects anew, so that no connection lives for ever.
 constexpr int maxRequestsPerConnection = 100;
@@ -97,7 +98,7 @@ bool Exchange::Step(const std::filesystem::path& workers, Clock::time_point now)
     case Stage::Head: return ReadHead(now);
     case Stage::Body: return ReadBody(workers, now);
     case Stage::Relay: return Relay(now);
-    case Stage::Linger: return Linger();
+    case Stage::Linger: return Linger(now);
     case Stage::Done: return false;
     }
     return false;
@@ -211,7 +212,8 @@ bool Exchange::Relay(Clock::time_point now)
         // A refused client may still be sending, and would take a closing connection for a failure.
         if (isRefusal) {
             stage = Stage::Linger;
-            deadline = std::min(deadline, now + lingerPatience);
+            lingerEnd = now + longestLinger;
+            deadline = now + lingerPatience;
             return true;
         }
         if (keepsAlive && ++answeredRequests < maxRequestsPerConnection) {
@@ -256,7 +258,7 @@ void Exchange::WaitForNextRequest(Clock::time_point now)
     deadline = now + headPatience;
 }
 
-bool Exchange::Linger()
+bool Exchange::Linger(Clock::time_point now)
 {
     char chunk[chunkBytes];
     const ssize_t length = recv(client, chunk, sizeof chunk, 0);
@@ -266,6 +268,7 @@ bool Exchange::Linger()
     }
     if (length <= 0)
         stage = Stage::Done;
+    deadline = std::min(now + lingerPatience, lingerEnd);
     return length > 0;
 }
 

@@ -46,6 +46,7 @@ struct Exchange
     bool isCounted = true;
     std::string address;
     Clock::time_point deadline;
+    Clock::time_point lingerEnd;
     End clientEnd{this, false};
     End workerEnd{this, true};
 
@@ -54,7 +55,7 @@ private:
     bool ReadHead(Clock::time_point now);
     bool ReadBody(const std::filesystem::path& workers, Clock::time_point now);
     bool Relay(Clock::time_point now);
-    bool Linger();
+    bool Linger(Clock::time_point now);
     /// False while the head of the worker's answer is incomplete. It decides whether the connection is kept.
     bool PrepareAnswerHead();
     void WaitForNextRequest(Clock::time_point now);

@@ -120,7 +120,6 @@ void Gateway::Run()
         }
         for (Exchange* exchange : resumed)
             Advance(*exchange, now);
-        std::erase_if(unfinished, [](const Exchange* exchange) { return exchange->stage == Exchange::Stage::Done; });
         DropLateAndClosed(now);
     }
 }
@@ -188,7 +187,8 @@ void Gateway::Advance(Exchange& exchange, Clock::time_point now)
 {
     if (exchange.Advance(workers, now))
         unfinished.push_back(&exchange);
-    if (exchange.stage == Exchange::Stage::Done)
+    // An answer that ends while the service stops is the connection's last.
+    if (exchange.stage == Exchange::Stage::Done || (isDraining && exchange.IsIdle()))
         Drop(exchange);
     else
         Watch(exchange);
@@ -224,6 +224,7 @@ void Gateway::DropLateAndClosed(Clock::time_point now)
     }
     if (std::exchange(dropped, 0) == 0)
         return;
+    std::erase_if(unfinished, [](const Exchange* exchange) { return exchange->stage == Exchange::Stage::Done; });
     exchanges.remove_if([](const Exchange& exchange) { return exchange.stage == Exchange::Stage::Done; });
 }
 
