@@ -4,6 +4,7 @@
 #include "support/Figures.h"
 #include "support/LargeScenario.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTest>
 
@@ -50,6 +51,8 @@ FIGURES(SavesAndLoads)
         SaveAndOpenAgain(*editor);
     figures::AtMost("Resident memory after 50 saves and loads in the editor, above after 5",
                     figures::ResidentMegabytes() - afterFive, 2, "MB");
+    // The benchmarks after this one count the scenarios in the folder.
+    QDir(ScenarioSaver::GetScenarioSaveRoot()).removeRecursively();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "FirstPaint.h"
 #include "app/EditorScene.h"
+#include "foundation/utilities/FreedMemory.h"
 
 // Starts as the editor does, and takes the same options.
 int main(int argc, char** argv)
 {
     using namespace ostrel::editor;
 
+    ostrel::ShareFewArenas();
     QApplication application(argc, argv);
     const Options options = Options::Parse(QApplication::arguments()).GetValue();
     if (options.Apply().HasError())

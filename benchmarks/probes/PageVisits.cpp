@@ -1,4 +1,5 @@
 #include "app/EditorScene.h"
+#include "foundation/utilities/FreedMemory.h"
 #include "support/LargeScenario.h"
 #include "support/ServerFrames.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
 {
     using namespace ostrel::editor;
 
+    ostrel::ShareFewArenas();
     QApplication application(argc, argv);
     const Options options = Options::Parse(QApplication::arguments()).GetValue();
     if (options.Apply().HasError())

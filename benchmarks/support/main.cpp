@@ -1,3 +1,4 @@
+#include "foundation/utilities/FreedMemory.h"
 #include "platform/system/Application.h"
 #include "support/Figures.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // As the editor starts.
+    ostrel::ShareFewArenas();
     benchmark::Initialize(&argc, argv);
 #ifdef OSTREL_BENCHMARK_ON_SCREEN
     qputenv("QT_QPA_PLATFORM", "xcb");

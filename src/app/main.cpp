@@ -1,5 +1,6 @@
 #include "app/EditorScene.h"
 #include "app/Options.h"
+#include "foundation/utilities/FreedMemory.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ ErrorOr<editor::Options> ReadOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    ShareFewArenas();
     const ErrorOr<editor::Options> parsed = ReadOptions(argc, argv);
     if (parsed.HasError())
         return Refuse(parsed);
