@@ -1,5 +1,6 @@
 #include "support/editor/EditorTest.h"
 
+#include "editor/settings/GameSettings.h"
 #include "platform/system/Application.h"
 #include "scenarios/ScenarioSaver.h"
 #include "support/Files.h"
@@ -312,6 +313,18 @@ TEST_F(Controller, ArrowsMoveWithinTheMenusAndAPageStartsAtItsFirstControl)
     user::Press(Key_Return);
     EXPECT_TRUE(Title().startsWith("Civilian Editor"));
     EXPECT_EQ(screen::Focused(), "Enable Editor");
+}
+
+TEST_F(EditorTest, APageOpenedByAPopupStartsAtItsFirstControlOnceThePopupCloses)
+{
+    GameSettings::sharedInstance().isFirstTime = true;
+    Start();
+    Click("New Scenario");
+    ASSERT_EQ(screen::OpenPopup().buttons, QStringList({"Tutorial", "Continue"}));
+    user::Press(Qt::Key_Return);
+    EXPECT_FALSE(screen::OpenPopup());
+    EXPECT_TRUE(Title().startsWith("Scenario Overview"));
+    EXPECT_EQ(screen::Focused(), "Scenario Name");
 }
 
 TEST_F(Controller, EveryLanguageHasAPictureOfItsOwnOrNone)

@@ -10,6 +10,7 @@
 #include "platform/frames/FrameClock.h"
 #include "scenarios/Scenario.h"
 #include "scenarios/ScenarioSaver.h"
+#include "ui/popup/Popup.h"
 #include "ui/toolkit/Overlay.h"
 #include "ui/toolkit/TabOrder.h"
 
@@ -100,8 +101,20 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
         titleScreen->Show();
     FixLabBackground(*lab);
     // A keyboard user goes on from the top of the new page, not from wherever the last one left the focus.
-    if (isAnotherPage && !Overlay::Topmost())
-        TabOrder::Step(*left, nullptr, true);
+    if (isAnotherPage)
+        FocusPageStart(*lab);
+}
+
+void DudiveroDovorid::FocusPageStart(const Lab& lab)
+{
+    if (!Overlay::Topmost())
+        return void(TabOrder::Step(*left, nullptr, true));
+    // A popup whose answer opened the page closes after it, and would give the focus back to the page that is gone.
+    if (Popup* popup = Popup::Current(); popup && Overlay::Topmost() == popup)
+        connect(popup, &Popup::Closed, this, [this, page = &lab] {
+            if (active == page)
+                FocusPageStart(*page);
+        });
 }
 
 void DudiveroDovorid::ShowForms(Lab& lab, Columns setUp, Scroll scroll)

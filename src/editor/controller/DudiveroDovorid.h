@@ -95,6 +95,8 @@ private:
     void BindTopBar();
     void ShowForms(Lab& lab, Columns setUp, Scroll scroll);
     void ShowIntroduction(Lab& lab);
+    /// Focuses the first control of the page that was just shown, once no overlay holds the focus.
+    void FocusPageStart(const Lab& lab);
     void ShowVariableLevel();
     void OpenMenu(OverlayMenu& menu, Lab::TopBarLayout layout);
     void OnWidgetChangedValue(const WidgetEvent& edit);
