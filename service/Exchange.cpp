@@ -216,7 +216,8 @@ bool Exchange::Relay(Clock::time_point now)
             deadline = now + lingerPatience;
             return true;
         }
-        if (keepsAlive && ++answeredRequests < maxRequestsPerConnection) {
+        if (keepsAlive) {
+            ++answeredRequests;
             WaitForNextRequest(now);
             return true;
         }
@@ -241,7 +242,9 @@ bool Exchange::PrepareAnswerHead()
     const std::string_view head = std::string_view(answer).substr(0, headEnd + 2);
     constexpr std::string_view closing = "\r\nConnection: close\r\n";
     const std::size_t connection = head.find(closing);
-    keepsAlive = keepsAlive && connection != head.npos && head.find("\r\nContent-Length: ") != head.npos;
+    // The last answer says so, or the client could send its next request into a closing connection.
+    keepsAlive = keepsAlive && answeredRequests + 1 < maxRequestsPerConnection && connection != head.npos &&
+                 head.find("\r\nContent-Length: ") != head.npos;
     if (keepsAlive)
         answer.replace(connection, closing.size(), "\r\nConnection: keep-alive\r\n");
     return true;

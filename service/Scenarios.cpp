@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t maxIconBytes = 8 << 20;
 constexpr std::int64_t maxPageSize = 100;
+/// Below this many, the scenarios with the tags of a search are sorted; above, they are picked out in a tab's order.
+constexpr std::int64_t fewTaggedScenarios = 1'000;
 
 const Refusal notFound{"The scenario was not found on the server."};
 const Refusal notOwner{"This scenario was published by another account."};
@@ -56,18 +58,22 @@ std::string ToJson(const std::vector<std::string>& tags)
     " AND (NOT ?1 OR owner = ?2)"                                                                                      \
     " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
     "      OR instr(lower(username), lower(?3)))"
+// Looked up row by row, which is quick where many rows have the tags.
+#define HAS_TAGS                                                                                                       \
+    "NOT EXISTS (SELECT 1 FROM json_each(?4)"                                                                          \
+    " WHERE NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = s.id))"
 #define COLUMNS                                                                                                        \
     "s.id, username, s.title, s.description, s.tags, updated, downloads,"                                              \
     " EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')"
 #define BY_ORDER "ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC"
-// Without words or tags, each tab's order has an index of its own.
+// Without words, each tab's order has an index of its own.
 #define LISTING_IN(index)                                                                                              \
     "SELECT " COLUMNS " FROM scenarios AS s INDEXED BY " #index " JOIN accounts ON accounts.id = owner"                \
-    " WHERE " LISTED FILTERS " AND ?4 = '[]' ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
+    " WHERE " LISTED FILTERS " AND " HAS_TAGS " ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
 #define scenarios_by_update_order "updated DESC, s.id DESC"
 #define scenarios_by_id_order "s.id DESC"
 #define scenarios_by_downloads_order "downloads DESC, s.id DESC"
-// With tags, the scenarios that have them all are few enough to be sorted.
+// Where few scenarios have the tags, they are found through the tags and sorted.
 #define FROM_TAGGED " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " TAGGED " AND " LISTED FILTERS
 #define FROM_WORDS(query)                                                                                              \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
@@ -196,16 +202,6 @@ SearchResult Scenarios::Find(const Search& search)
     const auto listing = [&]<std::size_t length>(const char(&sql)[length]) { return filtered(sql, count, first); };
 
     SearchResult result;
-    Rows row = !words.empty() ? filtered("SELECT " COLUMNS FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6", count,
-                                         first, words, order)
-               : !distinctTags.empty()
-                   ? filtered("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER " LIMIT ?5 OFFSET ?6", count, first, 0, order)
-               : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
-               : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
-                                                            : listing(LISTING_IN(scenarios_by_downloads));
-    for (; row; row.Next())
-        result.page.push_back(ListingOf(row));
-
     if (!words.empty())
         result.total = filtered("SELECT count(*)" FROM_WORDS("?5"), words).Number(0);
     else if (!distinctTags.empty())
@@ -217,6 +213,17 @@ SearchResult Scenarios::Find(const Search& search)
             filtered("SELECT count(*) FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS
                      " AND ?4 = '[]'")
                 .Number(0);
+
+    const bool isFewTagged = !distinctTags.empty() && result.total < fewTaggedScenarios;
+    Rows row = !words.empty() ? filtered("SELECT " COLUMNS FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6", count,
+                                         first, words, order)
+               : isFewTagged
+                   ? filtered("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER " LIMIT ?5 OFFSET ?6", count, first, 0, order)
+               : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
+               : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
+                                                            : listing(LISTING_IN(scenarios_by_downloads));
+    for (; row; row.Next())
+        result.page.push_back(ListingOf(row));
     return result;
 }
 

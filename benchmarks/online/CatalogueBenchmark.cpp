@@ -24,6 +24,7 @@ constexpr int authorCount = 1'000;
 constexpr int vocabularySize = 5'000;
 constexpr int searcherCount = 16;
 constexpr int playerCount = 32;
+constexpr int forgottenRuns = 9;
 constexpr auto crowdTime = std::chrono::seconds(10);
 constexpr const char* roleVariable = "CATALOGUE_CLIENT";
 constexpr const char* password = "catalogue horse";
@@ -64,7 +65,11 @@ struct Client
     {
         HttpReply reply = Await(Http::Send(request));
         ++requests;
-        failures += reply.status != 200 || reply.body.contains(R"("ok":false)");
+        if (reply.status != 200 || reply.body.contains(R"("ok":false)")) {
+            ++failures;
+            std::cerr << "failed: " << request.method.constData() << ' ' << request.url.section('?', 0, 0).toStdString()
+                      << ' ' << reply.status << ' ' << reply.body.left(200).toStdString() << '\n';
+        }
         return reply;
     }
     static QJsonObject JsonOf(const HttpReply& reply) { return QJsonDocument::fromJson(reply.body).object(); }
@@ -206,6 +211,7 @@ public:
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(roleVariable, role + QString::number(index++));
             client.setProcessEnvironment(environment);
+            client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             client.start(QCoreApplication::applicationFilePath(), {"--benchmark_filter=^Catalogue/"});
         }
         for (QProcess& client : clients)
@@ -259,12 +265,16 @@ FIGURES(Catalogue)
     const auto forgot = [&](const QString& email) {
         return Await(Http::Send(HttpRequest::Get(client.url + "/account/forgot?email=" + EscapeUrl(email))));
     };
+    for (int index = 0; index < forgottenRuns; ++index)
+        Client().SignIn(QString("forgetful%1").arg(index));
+    int known = 0;
     int unknown = 0;
-    const double known = figures::MedianMilliseconds(3, [&] { forgot("first@example.org"); });
-    const double stranger =
-        figures::MedianMilliseconds(3, [&] { forgot(QString("nobody%1@example.org").arg(unknown++)); });
-    figures::AtLeast("forgotten password: the time for an unknown address over that for a known one", stranger / known,
-                     0.9, "");
+    const double forKnown =
+        figures::MedianMilliseconds(forgottenRuns, [&] { forgot(QString("forgetful%1@example.org").arg(known++)); });
+    const double forUnknown =
+        figures::MedianMilliseconds(forgottenRuns, [&] { forgot(QString("nobody%1@example.org").arg(unknown++)); });
+    figures::AtLeast("forgotten password: the time for an unknown address over that for a known one",
+                     forUnknown / forKnown, 0.9, "");
 
     {
         Crowd searchers("searcher", searcherCount);

@@ -97,6 +97,25 @@ TEST_F(ServiceConnections, AnswerRequestsOneAfterAnotherOnOneConnectionUntilTheC
     EXPECT_TRUE(answers.endsWith(R"("scenarioMetaDataArray":[]})"));
 }
 
+TEST_F(ServiceConnections, SayWhichAnswerIsTheLastOfAConnection)
+{
+    QSslSocket socket;
+    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket.connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
+    ASSERT_TRUE(socket.waitForEncrypted());
+    for (int request = 0; request < 101; ++request)
+        socket.write("GET /icon?id=0 HTTP/1.1\r\nHost: localhost\r\n\r\n");
+
+    QByteArray answers;
+    while (socket.state() == QTcpSocket::ConnectedState && socket.waitForReadyRead())
+        answers += socket.readAll();
+    answers += socket.readAll();
+    // A client that was not told would send its next request into the closing connection.
+    EXPECT_EQ(answers.count("HTTP/1.1 404"), 100);
+    EXPECT_EQ(answers.count("Connection: keep-alive"), 99);
+    EXPECT_EQ(answers.count("Connection: close"), 1);
+}
+
 TEST_F(ServiceConnections, RefuseAHeadBeyondItsLimitWithoutReadingIt)
 {
     const struct
