@@ -202,9 +202,17 @@ SearchResult Scenarios::Find(const Search& search)
     const auto listing = [&]<std::size_t length>(const char(&sql)[length]) { return filtered(sql, count, first); };
 
     SearchResult result;
-    if (!words.empty())
-        result.total = filtered("SELECT count(*)" FROM_WORDS("?5"), words).Number(0);
-    else if (!distinctTags.empty())
+    if (!words.empty()) {
+        // The index is searched once for the page and its total alike.
+        Rows row = filtered("SELECT " COLUMNS ", count(*) OVER ()" FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6",
+                            count, first, words, order);
+        for (result.total = row ? row.Number(8) : 0; row; row.Next())
+            result.page.push_back(ListingOf(row));
+        if (result.page.empty() && first > 0)
+            result.total = filtered("SELECT count(*)" FROM_WORDS("?5"), words).Number(0);
+        return result;
+    }
+    if (!distinctTags.empty())
         result.total = filtered("SELECT count(*)" FROM_TAGGED).Number(0);
     else if (text.empty() && !hasOwner)
         result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
@@ -215,9 +223,7 @@ SearchResult Scenarios::Find(const Search& search)
                 .Number(0);
 
     const bool isFewTagged = !distinctTags.empty() && result.total < fewTaggedScenarios;
-    Rows row = !words.empty() ? filtered("SELECT " COLUMNS FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6", count,
-                                         first, words, order)
-               : isFewTagged
+    Rows row = isFewTagged
                    ? filtered("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER " LIMIT ?5 OFFSET ?6", count, first, 0, order)
                : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
                : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
