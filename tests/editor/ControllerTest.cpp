@@ -291,6 +291,23 @@ TEST_F(EditorTest, IconButtonsOfTheTopBarNameThemselvesAndStayBesideThePageChoos
     }
 }
 
+TEST_F(EditorTest, TheTopBarButtonsDimmedByThePageChooserComeBackHoweverItCloses)
+{
+    Start(EditorLayout::Desktop);
+    NewScenario();
+    const std::vector<std::pair<const char*, std::function<void()>>> closings{
+        {"Escape", [] { user::Press(Qt::Key_Escape); }},
+        {"Close", [&] { Click("Close"); }},
+        {"a page", [&] { Click("Civilian Editor"); }},
+    };
+    for (const auto& [way, close] : closings) {
+        Click("Pages");
+        close();
+        for (const char* name : {"Help", "Information", "Reset"})
+            EXPECT_TRUE(Control(name).isEnabled()) << name << " after closing by " << way;
+    }
+}
+
 TEST_F(Controller, ArrowsMoveWithinTheMenusAndAPageStartsAtItsFirstControl)
 {
     const auto walk = [](std::initializer_list<Qt::Key> keys) {

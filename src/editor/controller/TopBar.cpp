@@ -134,9 +134,13 @@ IconButton& TopBar::AddButton(const QString& icon, const QString& englishName,
     static_cast<QBoxLayout*>(layout())->insertWidget(layout()->indexOf(buttonInfo), button);
     for (const Lab::TopBarLayout state : states)
         layouts.Add(state, {button});
-    // Like the page's other buttons, it stays in its place while the page chooser is open, only dimmed.
-    if (std::ranges::count(states, Lab::TopBarLayout::Lab) > 0)
+    // Like the page's other buttons, it stays in its place while the page chooser is open, only dimmed, so each state
+    // that shows it has to enable it again.
+    if (std::ranges::count(states, Lab::TopBarLayout::Lab) > 0) {
+        for (const Lab::TopBarLayout state : states)
+            layouts.AppendSelectable(state, button);
         layouts.AppendSelectable(Lab::TopBarLayout::LabSelectOverlayMenu, button);
+    }
     return *button;
 }
 
