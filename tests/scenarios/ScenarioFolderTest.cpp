@@ -388,6 +388,52 @@ TEST_F(ScenarioFolder, ReadsOnlyRegularFilesOfAReasonableSize)
     }
 }
 
+/// Limits the memory that the process may map from now on to what it has mapped and a little more.
+class MemoryLimit
+{
+public:
+    explicit MemoryLimit(rlim_t moreBytes)
+    {
+        QFile statm("/proc/self/statm");
+        const bool isRead = statm.open(QIODevice::ReadOnly);
+        const rlim_t mapped = isRead ? statm.readAll().split(' ').front().toULongLong() * ::getpagesize() : 0;
+        getrlimit(RLIMIT_AS, &previous);
+        const rlimit limit{mapped + moreBytes, previous.rlim_max};
+        isSet = mapped > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &previous); }
+
+    bool isSet = false;
+
+private:
+    rlimit previous{};
+};
+
+/// The tree of a large file takes many times its size, and running out of memory while building it must be an error
+/// like any other, not the end of the program.
+TEST_F(ScenarioFolder, AFileTooLargeForTheMemoryLeftIsAnErrorAndLoadsOnceThereIsRoom)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer maps its memory up front, so a limit on the mapped memory does not reach it.";
+#endif
+    ASSERT_THAT(Save(), IsEmpty());
+    QByteArray zones = R"({"zones":[)";
+    constexpr int zoneCount = 1'100'000;
+    for (int zone = 0; zone < zoneCount; ++zone)
+        zones += QByteArray(zone ? "," : "") + R"({"a":0,"b":[1,2,3,4]})";
+    zones += "]}";
+    WriteFile(File("zones.json"), zones);
+    ASSERT_EQ(List().GetLocalisedError(), "");
+
+    // Too little even to begin, and enough to begin but not to finish.
+    for (const rlim_t moreBytes : {rlim_t{128} << 20, rlim_t{640} << 20}) {
+        const MemoryLimit limit(moreBytes);
+        ASSERT_TRUE(limit.isSet);
+        EXPECT_EQ(Load().GetLocalisedError(), "There was not enough memory to finish.") << (moreBytes >> 20) << " MB";
+    }
+    EXPECT_EQ(Load().GetLocalisedError(), "");
+}
+
 /// Reads that hang on a stuck mount hold up every worker that they reach; a save still gets through.
 TEST_F(ScenarioFolder, SavesWhileEveryOtherWorkerIsStuck)
 {

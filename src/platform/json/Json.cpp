@@ -3,6 +3,12 @@
 #include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
+#include <exception>
+#include <mutex>
+#include <new>
+
+#include <sys/mman.h>
+
 namespace ostrel::Json {
 namespace {
 
@@ -149,8 +155,84 @@ QByteArray WriteIndented(const RecordRef& record)
     return QByteArray::fromStdString(nlohmann::ordered_json::parse(Write(record), nullptr, false).dump(indent));
 }
 
+namespace {
+
+struct HeldMapping
+{
+    void* address = nullptr;
+    size_t bytes = 0;
+};
+
+thread_local HeldMapping heldMapping;
+thread_local bool isFreeingTree = false;
+std::new_handler handlerBeforeHeldBack = nullptr;
+
+/// Memory held back while a text is read into a record. The library frees a tree with the help of a list of its values,
+/// and an allocation that fails while it frees ends the program; so when memory runs out, what is held back goes first,
+/// and the tree can then be freed on the way to the caller's `std::bad_alloc`.
+class HeldBack
+{
+public:
+    /// Throws `std::bad_alloc` if so much cannot be had even now.
+    explicit HeldBack(qsizetype textBytes) : bytes(std::max<size_t>(textBytes, 1) * bytesPerTextByte)
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { handlerBeforeHeldBack = std::set_new_handler(GiveBack); });
+        // Mapped but never touched: it costs no memory until it is given back, only the right to it.
+        void* const mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        heldMapping = {mapped, bytes};
+    }
+    ~HeldBack() { Release(); }
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+
+    /// Frees a tree that is done with, which may draw on what is held back.
+    static void Free(Node& tree)
+    {
+        isFreeingTree = true;
+        {
+            const Node done = std::move(tree);
+        }
+        isFreeingTree = false;
+    }
+
+private:
+    // A value takes at least two bytes of text, and 16 bytes in that list, which may grow to half as much again.
+    static constexpr size_t bytesPerTextByte = 12;
+
+    static bool Release()
+    {
+        if (!heldMapping.address)
+            return false;
+        ::munmap(heldMapping.address, heldMapping.bytes);
+        heldMapping = {};
+        return true;
+    }
+
+    /// Called when an allocation fails. While a tree is freed, on the way of an exception or at its end, the freeing
+    /// may go on; otherwise the failure goes to the caller, with room for the unwinding.
+    static void GiveBack()
+    {
+        if (Release()) {
+            if (isFreeingTree || std::uncaught_exceptions() > 0)
+                return;
+            throw std::bad_alloc();
+        }
+        if (handlerBeforeHeldBack)
+            return handlerBeforeHeldBack();
+        throw std::bad_alloc();
+    }
+
+    size_t bytes;
+};
+
+} // namespace
+
 std::optional<Failure> Overwrite(QByteArrayView text, const RecordRef& record)
 {
+    const HeldBack heldBack(text.size());
     Node root;
     // The library's own messages quote the text, which may hold a session id.
     try {
@@ -160,10 +242,13 @@ std::optional<Failure> Overwrite(QByteArrayView text, const RecordRef& record)
     } catch (const Node::exception&) {
         return Failure("JSON parse error: a number is too large.");
     }
-    if (!root.is_object())
+    if (!root.is_object()) {
+        HeldBack::Free(root);
         return Failure("JSON must represent an object type.");
+    }
 
     ReadRecord(root, record);
+    HeldBack::Free(root);
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@ QByteArray WriteIndented(const RecordRef& record);
 
 /// Replaces the fields that the text names, a list as a whole. Unknown keys and values of the wrong type are passed
 /// over, and a number that its field cannot hold is clamped. A text that is no JSON object changes nothing.
+/// Running out of memory throws `std::bad_alloc`, as any allocation does, and leaves the record partly read.
 [[nodiscard]] std::optional<Failure> Overwrite(QByteArrayView text, const RecordRef& record);
 
 } // namespace ostrel::Json

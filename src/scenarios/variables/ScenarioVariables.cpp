@@ -12,8 +12,8 @@
 namespace ostrel {
 namespace {
 
-/// Far above what the largest map with every initiative takes. The parsed tree of a file takes several times its size,
-/// and running out of memory while it is freed would end the program, so the limit is not higher.
+/// Far above what the largest map with every initiative takes. The parsed tree of a file and its records take many
+/// times its size, so the limit is not higher.
 constexpr qint64 maxSectionBytes = qint64{64} << 20;
 
 Error MissingFile(const QString& path)
