@@ -217,6 +217,20 @@ TEST_F(ImagesJourney, TheDesktopChoosesASingleFileAndOffersSeveral)
     EXPECT_EQ(Preview(scenarioIcon).Texture().pixelColor(5, 5), QColor(Qt::green));
 }
 
+TEST_F(ImagesJourney, TheFileDialogIsTitledByTheFieldItPicksFor)
+{
+    for (const EditorLayout layout : {EditorLayout::Mobile, EditorLayout::Desktop}) {
+        StartSaved(layout);
+        for (const QString& field : {scenarioIcon, portrait}) {
+            device->pickerTitle.clear();
+            OpenPicker(field);
+            EXPECT_EQ(device->pickerTitle, field) << (layout == EditorLayout::Desktop ? "desktop" : "phone");
+            if (Popup* selection = Popup::Current())
+                selection->CloseAndDestroy();
+        }
+    }
+}
+
 TEST_F(ImagesJourney, TheIosPickerNamesAPictureByItsContentAndDeletesItsCopy)
 {
     StartSaved();

@@ -10,14 +10,16 @@ struct FakeDevice : Device
     ErrorOr<QVariant> CallStatic(const QString&, const QVariantList&) override { return build; }
     ErrorOr<Insets> GetDisplayCutout() override { return cutout; }
 
-    void SelectImage(QWidget&, const QString&, std::function<void(const QString&)> onAnswer) override
+    void SelectImage(QWidget&, const QString& title, std::function<void(const QString&)> onAnswer) override
     {
+        pickerTitle = title;
         answerImage = std::move(onAnswer);
     }
 
-    void SelectImageFiles(QWidget&, const QString&, const QString&,
+    void SelectImageFiles(QWidget&, const QString& title, const QString&,
                           std::function<void(const QStringList&)> onAnswer) override
     {
+        pickerTitle = title;
         answerImageFiles = std::move(onAnswer);
     }
 
@@ -41,6 +43,7 @@ struct FakeDevice : Device
     std::optional<LaunchIntent> game;
 
     /// Set while a picker is open.
+    QString pickerTitle;
     std::function<void(const QString&)> answerImage;
     std::function<void(const QStringList&)> answerImageFiles;
 

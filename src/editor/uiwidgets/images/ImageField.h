@@ -49,6 +49,8 @@ private:
     /// Fails when the field's scenario is no longer the open one.
     ErrorOr<QString> ImagesDirectory() const;
 
+    /// A file dialog is titled by the field, so that it says which picture is being picked.
+    QString PickerTitle() const;
     void OfferToSave() const;
     QStringList ListUserImages(const QString& imagesDirectory, const QStringList& imported) const;
     void ChooseUserImage(const QString& name) const;

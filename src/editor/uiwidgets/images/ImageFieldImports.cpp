@@ -56,11 +56,17 @@ ErrorOr<QString> ImageField::WriteImageToScenario(const QImage& texture, const Q
     return md5Name;
 }
 
+QString ImageField::PickerTitle() const
+{
+    const PropertyAttribute& meta = *binding.bundle->meta;
+    return meta.doLocalise ? Locale::Text(meta.title) : meta.title;
+}
+
 void ImageField::GoUploadAndroid() const
 {
     const IEditor* editor = Editor();
     if (Device* activity = editor ? editor->CurrentActivity() : nullptr)
-        activity->SelectImage(*binding.column->window(), Locale::Text("Choose a scenario icon"),
+        activity->SelectImage(*binding.column->window(), PickerTitle(),
                               std::bind_front(&ImageField::OnProcessImageAndroid, *this));
 }
 
@@ -85,7 +91,7 @@ void ImageField::GoUploadStandalone() const
     const IEditor* editor = Editor();
     if (Device* device = editor ? editor->CurrentActivity() : nullptr)
         device->SelectImageFiles(
-            *binding.column->window(), Locale::Text<Tags::PopupTitle>("Select an image"),
+            *binding.column->window(), PickerTitle(),
             lastPathOpened.value_or(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
             std::bind_front(&ImageField::OnFilesPicked, *this));
 }
