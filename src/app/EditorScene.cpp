@@ -27,6 +27,7 @@
 #include "editor/uiwidgets/minimap/WidgetMinimap.h"
 #include "foundation/localisation/Locale.h"
 #include "platform/resources/Resources.h"
+#include "ui/toolkit/QtTranslation.h"
 
 #include <R.h>
 
@@ -143,6 +144,7 @@ std::unique_ptr<DudiveroDovorid> CreateEditorScene(EditorLayout layout, QSize si
                                                       : new Labs(*controller, pages);
     controller->Awake(*labs, *new LabSelectMenu(*controller), *new EditMenu(*controller));
     new PollBackButton(*controller);
+    QtTranslation::FollowLanguage(*controller);
     if (layout == EditorLayout::Desktop)
         AddDesktopButtons(*controller);
 

@@ -4,7 +4,11 @@
 #include "support/editor/EditorTest.h"
 #include "ui/toolkit/ScrollSurface.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace ostrel::editor {
@@ -89,6 +93,25 @@ TEST_F(LanguagesTest, ChoosingALanguageRelabelsThePageAtOnce)
     EXPECT_TRUE(Shows("Soundeffekte"));
     EXPECT_TRUE(Shows("Zurück"));
     EXPECT_THAT(FaultyTexts(), IsEmpty());
+}
+
+TEST_F(LanguagesTest, TheFileDialogSpeaksTheChosenLanguageAfterEverySwitch)
+{
+    /// What a new file dialog shows on its "Look in" label and its cancel button.
+    const auto dialogTexts = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const auto* cancel = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+        return QStringList{dialog.findChild<QLabel*>("lookInLabel")->text(), cancel->text()};
+    };
+    Start();
+    Click("Settings");
+    for (const auto& [language, texts] : {std::pair{"Deutsch", QStringList{"Suchen in:", "Abbrechen"}},
+                                          std::pair{"日本語", QStringList{"アドレス:", "キャンセル"}},
+                                          std::pair{"English", QStringList{"Look in:", "Cancel"}}}) {
+        Choose(Locale::Text("Language Select"), Locale::Text(language));
+        EXPECT_EQ(dialogTexts(), texts) << language;
+    }
 }
 
 TEST_F(LanguagesTest, AChoiceThatCannotBeStoredAppliesAndSaysSo)
