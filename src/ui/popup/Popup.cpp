@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 
@@ -176,7 +177,16 @@ Button* Popup::DefaultButton() const
 {
     if (positiveButton)
         return positiveButton;
-    return OnlyButton();
+    if (LabelIconButton* only = OnlyButton())
+        return only;
+    // A popup that only reports something is answered by closing it; a wait is left by Escape alone, so that an
+    // Enter that started the work does not stop it at once.
+    const bool hasAnswers =
+        std::ranges::any_of(buttons, [](const LabelIconButton* button) { return button && !button->isHidden(); });
+    const bool waits = spinningWheelContainer && !spinningWheelContainer->isHidden();
+    if (!hasAnswers && !waits && closeButton && !closeButton->isHidden())
+        return closeButton;
+    return nullptr;
 }
 
 Button* Popup::CancelButton() const

@@ -53,7 +53,8 @@ public:
     /// The first button added as positive or as negative; null while there is none.
     LabelIconButton* PositiveButton() const { return positiveButton; }
     LabelIconButton* NegativeButton() const { return negativeButton; }
-    /// What Enter presses: the positive button, or else the only button.
+    /// What Enter presses: the positive button, or else the only button, or else the close button when it is all there
+    /// is.
     Button* DefaultButton() const;
     /// What Escape presses: the close button where it is shown, or else the negative button, or else the only button;
     /// never a button in the danger style, since a reflex must not destroy anything. Null when there is none.

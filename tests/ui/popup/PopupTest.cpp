@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Unsaved changes", "pDx", "p1", "p1", "close"},
                     KeyCase{"Disable and reset", "Rn", "R1", "R1", "n2"},
                     KeyCase{"Only a destructive answer", "D", "D1", "D1", ""},
-                    KeyCase{"Choice without a default", "on", "", "", "n2"}),
+                    KeyCase{"Choice without a default", "on", "", "", "n2"},
+                    KeyCase{"Report with only a close button", "x", "Close", "close", "close"}),
     [](const testing::TestParamInfo<KeyCase>& info) { return QString(info.param.popup).remove(' ').toStdString(); });
 
 TEST_F(PopupTest, EnterPressesTheButtonThatHasTheFocus)
