@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/Dialogs.h"
 #include "foundation/io/FileStreamStrategy.h"
+#include "foundation/localisation/Locale.h"
 #include "platform/system/Application.h"
 #include "scenarios/localisation/Tags.h"
 

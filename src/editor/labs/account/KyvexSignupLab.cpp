@@ -1,5 +1,6 @@
 #include "editor/labs/account/KyvexSignupLab.h"
 
+#include "editor/controller/DudiveroDovorid.h"
 #include "editor/settings/Links.h"
 #include "foundation/localisation/Locale.h"
 #include "online/OstrelUser.h"
