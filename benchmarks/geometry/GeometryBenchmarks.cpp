@@ -38,7 +38,8 @@ FIGURES(TriangleLookup)
     Rand rng(1);
     const Triangles triangles = MakeTerrain(rng);
     constexpr int side = tilesPerSide + 2;
-    TriangleGrid grid(side, side, side / 2, side / 2, side / 2, side / 2);
+    constexpr int half = side / 2;
+    TriangleGrid grid(side, side, half, half, static_cast<float>(half), static_cast<float>(half));
     TriangleIntersectTree tree({0, 0, side, side}, 16);
     grid.Add(triangles);
     tree.Add(triangles);

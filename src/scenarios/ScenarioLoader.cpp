@@ -86,10 +86,10 @@ void ScenarioLoader::LoadOfficial(const MetaVariables& metaVariables, const OnRe
     onResult(std::move(scenario));
 }
 
-void ScenarioLoader::GetAllMetaVariables(const QObject* receiver, OnListed onResult, std::stop_token cancellation) const
+void ScenarioLoader::GetAllMetaVariables(const QObject* receiver, OnListed onResult,
+                                         const std::stop_token& cancellation) const
 {
-    ReadEachFolder<ErrorOr<std::shared_ptr<MetaVariables>>>(receiver, &ReadMeta, std::move(onResult),
-                                                            std::move(cancellation));
+    ReadEachFolder<ErrorOr<std::shared_ptr<MetaVariables>>>(receiver, &ReadMeta, std::move(onResult), cancellation);
 }
 
 } // namespace ostrel

@@ -29,12 +29,14 @@ public:
     void LoadOfficial(const MetaVariables& metaVariables, const OnResult& onResult) const;
 
     /// In no particular order. A missing root and a cancelled listing give an empty list.
-    void GetAllMetaVariables(const QObject* receiver, OnListed onResult, std::stop_token cancellation = {}) const;
+    void GetAllMetaVariables(const QObject* receiver, OnListed onResult,
+                             const std::stop_token& cancellation = {}) const;
     /// The same with whatever `read` makes of each folder's path, which it is given on one of several workers that
     /// read side by side.
     template <class Entry>
     void ReadEachFolder(const QObject* receiver, std::function<Entry(const QString& folder)> read,
-                        std::function<void(ErrorOr<std::vector<Entry>>)> onResult, std::stop_token cancellation) const;
+                        std::function<void(ErrorOr<std::vector<Entry>>)> onResult,
+                        const std::stop_token& cancellation) const;
 
     /// A folder's meta record, which is read wherever this is called.
     static ErrorOr<std::shared_ptr<MetaVariables>> ReadMeta(const QString& folder);
@@ -48,7 +50,7 @@ private:
 template <class Entry>
 void ScenarioLoader::ReadEachFolder(const QObject* receiver, std::function<Entry(const QString& folder)> read,
                                     std::function<void(ErrorOr<std::vector<Entry>>)> onResult,
-                                    std::stop_token cancellation) const
+                                    const std::stop_token& cancellation) const
 {
     const auto readUnlessCancelled = [read = std::move(read), cancellation](const QString& folder) {
         return cancellation.stop_requested() ? Entry(Error("cancelled")) : read(folder);

@@ -100,7 +100,7 @@ protected:
         return loaded;
     }
 
-    ErrorOr<ScenarioLoader::MetaList> List(std::stop_token cancellation = {})
+    ErrorOr<ScenarioLoader::MetaList> List(const std::stop_token& cancellation = {})
     {
         ErrorOr<ScenarioLoader::MetaList> list = Error("no answer");
         ScenarioLoader(root).GetAllMetaVariables(

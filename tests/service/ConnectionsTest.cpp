@@ -67,6 +67,7 @@ TEST_F(ServiceConnections, AnswerWhileMoreClientsThanWorkersStallTheirRequests)
 TEST_F(ServiceConnections, DropTheOldestSilentClientsOfAnAddressThatTakesTooMany)
 {
     std::vector<std::unique_ptr<QTcpSocket>> idle;
+    idle.reserve(120);
     for (int index = 0; index < 120; ++index)
         idle.push_back(Idle());
     EXPECT_EQ(Get("/scenarios?count=1").status, 200);

@@ -38,14 +38,14 @@ struct ServiceScenarios : ServiceTest
     QStringList Titles(const QString& query = "count=25") const
     {
         QStringList titles;
-        for (const QJsonValue& record : JsonOf(Get("/scenarios?" + query)).value("scenarioMetaDataArray").toArray())
+        for (const QJsonValue record : JsonOf(Get("/scenarios?" + query)).value("scenarioMetaDataArray").toArray())
             titles << record["title"].toString();
         return titles;
     }
 
     QJsonObject ListingOf(int id, const QString& tab = "featured") const
     {
-        for (const QJsonValue& record :
+        for (const QJsonValue record :
              JsonOf(Get("/scenarios?count=100&tab=" + tab)).value("scenarioMetaDataArray").toArray())
             if (record["uniqId"].toInt() == id)
                 return record.toObject();

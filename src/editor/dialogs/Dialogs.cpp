@@ -75,7 +75,7 @@ Progress Progress::Described(const QString& description)
     return Progress(Show({.description = description, .hasSpinningWheel = true}));
 }
 
-void Progress::Cancels(RoutineHandle request) const
+void Progress::Cancels(const RoutineHandle& request) const
 {
     if (popup && request.IsRunning())
         static_cast<Popup*>(popup.get())->AddCloseButton([request] { request.Stop(); });

@@ -60,7 +60,7 @@ public:
     static Progress Described(const QString& description);
 
     /// Lets the user leave the wait by the close button, Escape or Back, which stops the request: it never answers.
-    void Cancels(RoutineHandle request) const;
+    void Cancels(const RoutineHandle& request) const;
     void Close() const;
 
 private:

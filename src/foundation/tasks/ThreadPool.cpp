@@ -11,7 +11,8 @@ bool IsSentinel(const Job& job)
     return function && *function == &ThreadPool::Sentinel;
 }
 
-void RunContained(Job job)
+// The job is taken by value so that it is destroyed here, before the pool's lock is taken again.
+void RunContained(Job job) // NOLINT(performance-unnecessary-value-param)
 {
     try {
         job();

@@ -59,6 +59,7 @@ std::vector<Vector3> TriangulateBetween(const Ring& outer, const Ring& hole)
 Mesh MeshTool2d::GenerateOutlineExpensiveAndBroken(float thickness, Outline outlineSide) const
 {
     std::vector<Vector2> outline;
+    outline.reserve(coordinates.size());
     for (const Vector3 corner : coordinates)
         outline.push_back(corner.XY() + position);
 

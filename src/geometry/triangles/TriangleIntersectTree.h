@@ -69,7 +69,7 @@ public:
     void Add(const TriangleRef& triangle);
     void Add(const Triangles& triangles);
     void Add(std::span<const int> meshTriangles, std::span<const Vector3> meshVertices);
-    bool Remove(TriangleRef t) { return top->Remove(t); }
+    bool Remove(const TriangleRef& t) { return top->Remove(t); }
     void Clear();
 
     /// Null when no triangle contains the point.

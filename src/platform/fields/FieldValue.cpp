@@ -12,9 +12,9 @@ template <class To, class From>
 To Convert(From number)
 {
     using Limits = std::numeric_limits<To>;
-    // NOLINTNEXTLINE(bugprone-branch-clone): the first test is made at compile time and the third at run time.
+    // The first and the third branch are alike, but one is chosen at compile time and the other at run time.
     if constexpr (std::same_as<To, bool> || std::same_as<From, bool> || std::floating_point<To>)
-        return static_cast<To>(number);
+        return static_cast<To>(number); // NOLINT(bugprone-branch-clone)
     else if constexpr (std::floating_point<From>)
         return Saturate<To>(std::nearbyint(number));
     else if (std::in_range<To>(number))

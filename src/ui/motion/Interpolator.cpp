@@ -83,11 +83,17 @@ bool InterpolatorTime::ShouldInterpolate() const
 
 float InterpolatorTime::IntegrateTime(float dt)
 {
-    if (bounceDelayWait > 0 && (bounceDelayWait -= dt) > 0)
-        return t;
-    if (bounceDelay > 0 && (bounceDelay -= dt) <= 0) {
-        bounceDelay = 0;
-        bounceRepetitions = endless;
+    if (bounceDelayWait > 0) {
+        bounceDelayWait -= dt;
+        if (bounceDelayWait > 0)
+            return t;
+    }
+    if (bounceDelay > 0) {
+        bounceDelay -= dt;
+        if (bounceDelay <= 0) {
+            bounceDelay = 0;
+            bounceRepetitions = endless;
+        }
     }
 
     const float advanced = t + (dir > 0 ? showSpeed : hideSpeed) * dt * float(dir);

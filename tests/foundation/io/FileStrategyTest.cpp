@@ -43,6 +43,7 @@ TEST_F(FileTest, ReadsAnyBytesAsTheirUtf8TextAndLargeFilesWhole)
     const QByteArray large = QByteArray("\"größe\",\"情報\"\n").repeated(400'000);
     const QByteArray cases[] = {
         "plain",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split so that the mark's escape ends there.
         "\xEF\xBB\xBF"
         "after a byte-order mark",
         "bad \xFF\xFE bytes and a cut-off \xE6\x83",

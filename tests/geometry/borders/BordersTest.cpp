@@ -14,6 +14,7 @@ using namespace testing;
 std::vector<BorderVertex> LoopOf(const std::vector<int>& xs)
 {
     std::vector<BorderVertex> loop;
+    loop.reserve(xs.size());
     for (const int x : xs)
         loop.emplace_back(x, 0, 0);
     return loop;

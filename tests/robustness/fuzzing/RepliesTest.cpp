@@ -13,6 +13,7 @@ const QByteArrayList sampleReplies{
     R"({"ok":false,"error":"No session 5ec2e75e5510 here","type":"refused","transient":true})",
     R"({"ok":true,"createdIds":[12]})",
     R"({"ok":true,"downloadUrl":"file:///archive?id=1&signature=ab","dateUpdated":"02/29/2024 23:59:59"})",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply in two pieces.
     R"({"ok":true,"totalResults":1,"scenarioMetaDataArray":[{"author":"a","title":"Dam","uniqId":3,"id":4,)"
     R"("dateUpdated":"01/02/2024 03:04:05","tags":["English"],"score":0.5,"visibility":0,"numDownloaded":9}]})",
 };

@@ -202,7 +202,7 @@ TEST_F(ControlsTest, AnImageIsTintedKeepsItsShapeAndFadesWithItsGroup)
     EXPECT_EQ(pixel(50), qRgb(0, 0, 0));
     EXPECT_EQ(pixel(10), ground);
     CanvasGroup::Of(image).SetAlpha(0.5f);
-    EXPECT_NEAR(qRed(pixel(50)), qRed(ground) / 2, 2);
+    EXPECT_NEAR(qRed(pixel(50)), qRed(ground) / 2.0, 2);
 }
 
 TEST_F(ControlsTest, AClickSoundNeedsAButton)
