@@ -3,7 +3,10 @@
 #include "foundation/localisation/Locale.h"
 #include "foundation/utilities/Host.h"
 #include "scenarios/localisation/Tags.h"
+#include "ui/popup/Popup.h"
 #include "ui/popup/PopupBuilder.h"
+
+#include <QCoreApplication>
 
 namespace ostrel::editor::Dialogs {
 namespace {
@@ -43,6 +46,14 @@ Popup* Show(const Dialog& dialog)
     if (dialog.hasSpinningWheel)
         builder.AddSpinningWheel();
     return builder.Show();
+}
+
+void ShowWhenFree(const Dialog& dialog)
+{
+    Popup* open = Popup::Current();
+    if (!open)
+        return void(Show(dialog));
+    QObject::connect(open, &Popup::Closed, QCoreApplication::instance(), [dialog] { ShowWhenFree(dialog); });
 }
 
 void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm, Risk risk)

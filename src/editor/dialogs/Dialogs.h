@@ -43,6 +43,9 @@ struct Dialog
 
 Popup* Show(const Dialog& dialog);
 
+/// Shows the dialog once no popup is open any more, so that two are never drawn over each other.
+void ShowWhenFree(const Dialog& dialog);
+
 /// Asks with "Cancel" and "Confirm".
 void Confirm(const QString& title, const QString& description, std::function<void()> onConfirm, Risk risk = Risk::Safe);
 

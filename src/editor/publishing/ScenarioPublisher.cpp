@@ -68,12 +68,13 @@ void ConcludeUpload(const QString& folder, qint64 earlierId, const ErrorOr<Scena
                                  "The scenario was uploaded, but this could not be recorded on this device: {0}",
                                  saved.GetLocalisedError()));
 
-    onPublished();
     QString description = Locale::Text<Tags::PopupDescription>("Scenario published!");
     if (earlierId != 0 && earlierId != meta.uniqId)
         description += "\n\n" + Locale::Text<Tags::PopupDescription>(
                                     "The service no longer had its earlier publication, so it was published anew.");
+    // What the page shows next waits for this news to be read.
     Dialogs::Show({.description = description, .positive = {Locale::Text<Tags::Button>("OK")}});
+    onPublished();
 }
 
 Error DeleteImagesExcept(const QDir& images, const QStringList& used)

@@ -2,6 +2,7 @@
 #include "support/Files.h"
 #include "support/online/RunningService.h"
 #include "ui/toolkit/Buttons.h"
+#include "ui/toolkit/Overlay.h"
 
 #include <QTest>
 
@@ -84,6 +85,8 @@ TEST_F(PublishingJourney, FromSigningUpToDeletingTheAccount)
     OpenList();
     Publish("Ridge");
     ASSERT_EQ(screen::OpenPopup().description, "Scenario published!");
+    // The question that follows waits for the news to be read, and is not drawn beneath it.
+    EXPECT_EQ(Overlay::Stack().size(), 1);
     Answer("OK");
     EXPECT_EQ(screen::OpenPopup().title, "Rate App");
     Answer("No thanks");

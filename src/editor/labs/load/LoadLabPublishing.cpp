@@ -57,11 +57,11 @@ void LoadLab::ShowRateUsPopup(bool hasPublished) const
     if (localPublishIDs.Count() == 0) {
         if (!hasPublished)
             return;
-        Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Rate App"),
-                       .description = Locale::Text<Tags::PopupDescription>(
-                           "Please help us by rating the scenario creator! Every rating counts :)"),
-                       .positive = {Locale::Text<Tags::Button>("Rate"), GoRateUp},
-                       .negative = {Locale::Text<Tags::Button>("No thanks")}});
+        Dialogs::ShowWhenFree({.title = Locale::Text<Tags::PopupTitle>("Rate App"),
+                               .description = Locale::Text<Tags::PopupDescription>(
+                                   "Please help us by rating the scenario creator! Every rating counts :)"),
+                               .positive = {Locale::Text<Tags::Button>("Rate"), GoRateUp},
+                               .negative = {Locale::Text<Tags::Button>("No thanks")}});
     }
     GameSettings& settings = GameSettings::sharedInstance();
     settings.isFirstPublish = false;
