@@ -1,7 +1,6 @@
 #include "scenarios/ScenarioLoader.h"
 
 #include "foundation/tasks/AsyncTools.h"
-#include "foundation/utilities/FreedMemory.h"
 #include "scenarios/ScenarioSaver.h"
 
 #include <QDir>
@@ -10,15 +9,6 @@
 
 namespace ostrel {
 namespace {
-
-/// A load reads the whole scenario on a worker, and the reader's buffers are freed there.
-ScenarioLoader::OnResult ThenReturnFreedMemory(ScenarioLoader::OnResult onResult)
-{
-    return [onResult = std::move(onResult)](ErrorOr<std::shared_ptr<Scenario>> loaded) {
-        onResult(std::move(loaded));
-        ReturnFreedMemory();
-    };
-}
 
 ErrorOr<std::shared_ptr<Scenario>> ReadScenario(const MetaVariables& meta, const QString& root)
 {
@@ -65,8 +55,7 @@ ScenarioLoader::ScenarioLoader(QString root)
 void ScenarioLoader::Load(const MetaVariables& metaVariables, const QObject* receiver, OnResult onResult) const
 {
     AsyncTools::ExecuteThreadedReturnMainThread(
-        receiver, [metaVariables, root = root] { return ReadScenario(metaVariables, root); },
-        ThenReturnFreedMemory(std::move(onResult)));
+        receiver, [metaVariables, root = root] { return ReadScenario(metaVariables, root); }, std::move(onResult));
 }
 
 void ScenarioLoader::Load(const QString& scenarioRoot, const QObject* receiver, OnResult onResult) const
@@ -75,7 +64,7 @@ void ScenarioLoader::Load(const QString& scenarioRoot, const QObject* receiver, 
         const auto meta = ReadMeta(scenarioRoot);
         return ReadScenario(meta.HasValue() ? *meta.GetValue() : MetaVariables(scenarioRoot), root);
     };
-    AsyncTools::ExecuteThreadedReturnMainThread(receiver, read, ThenReturnFreedMemory(std::move(onResult)));
+    AsyncTools::ExecuteThreadedReturnMainThread(receiver, read, std::move(onResult));
 }
 
 void ScenarioLoader::LoadOfficial(const MetaVariables& metaVariables, const OnResult& onResult) const

@@ -3,7 +3,6 @@
 #include "foundation/io/AtomicWrite.h"
 #include "foundation/logging/Log.h"
 #include "foundation/tasks/AsyncTools.h"
-#include "foundation/utilities/FreedMemory.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/Application.h"
 #include "scenarios/localisation/Tags.h"
@@ -101,7 +100,6 @@ void ScenarioSaver::Save(const QString& path, const QObject* receiver, OnComplet
         }
         if (receiver)
             onCompleted(std::move(errors));
-        ReturnFreedMemory();
     };
     AsyncTools::ExecuteThreadedReturnMainThread(std::move(write), std::move(finish), AsyncTools::Lane::Saving);
 }

@@ -2,13 +2,9 @@
 
 namespace ostrel {
 
-/// Hands the pages that freed memory has left behind back to the system, on a worker. The allocator keeps an arena
-/// for each thread that allocates, and keeps in it what is freed; after a save or a load, which build and drop a
-/// whole scenario on the workers, that would add up with every one.
-void ReturnFreedMemory();
-
-/// Lets the threads share a few arenas, rather than each keep one with what it freed. Call it first of all, before
-/// any thread starts: the arenas that threads have taken by then stay theirs.
+/// Lets the threads share a few allocator arenas, rather than each keep one of its own with what it freed: a save or
+/// a load builds and drops a whole scenario on a worker, and the next may fall to another. Call it first of all,
+/// before any thread starts, since the arenas that threads have taken by then stay theirs.
 void ShareFewArenas();
 
 } // namespace ostrel
