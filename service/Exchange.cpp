@@ -263,16 +263,13 @@ void Exchange::WaitForNextRequest(Clock::time_point now)
 
 bool Exchange::Linger(Clock::time_point now)
 {
+    // Read through the encryption, so that a client that has said it sends no more is let go at once.
     char chunk[chunkBytes];
-    const ssize_t length = recv(client, chunk, sizeof chunk, 0);
-    if (length < 0 && WouldBlock()) {
-        tlsWants = EPOLLIN;
-        return false;
-    }
+    const int length = SSL_read(tls.get(), chunk, sizeof chunk);
     if (length <= 0)
-        stage = Stage::Done;
+        return WaitForTls(length);
     deadline = std::min(now + lingerPatience, lingerEnd);
-    return length > 0;
+    return true;
 }
 
 bool Exchange::WaitForTls(int result)
