@@ -3,11 +3,15 @@
 #include "editor/native/DesktopDevice.h"
 #include "editor/settings/GameSettings.h"
 #include "foundation/io/FileStreamStrategy.h"
+#include "foundation/localisation/Locale.h"
 #include "platform/system/Application.h"
 #include "support/Files.h"
 
+#include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 namespace ostrel::editor {
 namespace {
@@ -93,6 +97,41 @@ TEST(DesktopDevice, HandsTheArchiveToTheGameCommandWithoutAShell)
 
     EXPECT_TRUE(DesktopDevice({}).LaunchScenario({}, archive).GetValue().endsWith(archive));
     EXPECT_TRUE(DesktopDevice(folder.filePath("missing")).LaunchScenario({}, archive).HasError());
+}
+
+TEST_F(OnADevice, TheOptionThatSetsUpAGameIsNeverBrokenAcrossLines)
+{
+    // The editor sets the font that popups use.
+    Start();
+    /// Where each line of the text ends when it is wrapped at `width` as a popup wraps it.
+    const auto lineEnds = [](const QString& text, int width) {
+        QTextLayout layout(text, QApplication::font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<int> ends;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ends.push_back(line.textStart() + line.textLength());
+        }
+        layout.endLayout();
+        return ends;
+    };
+    for (const char* language : {"en", "de", "ja"}) {
+        Locale::SwitchLanguage(*Locale::FindLanguageByIdent(language));
+        const QString shown = DesktopDevice({}).LaunchScenario({}, "/tmp/test.zip").GetValue();
+        const qsizetype option = shown.indexOf(QRegularExpression("\\Wgame\\Wcommand")) - 1;
+        ASSERT_GE(option, 0) << language;
+        for (int width = 200; width <= 600; width += 7)
+            for (const int end : lineEnds(shown, width))
+                EXPECT_FALSE(end > option && end < option + 14) << language << " at " << width << " px";
+        const QString hyphens = shown.mid(option, 14).remove(QRegularExpression("[a-z]"));
+        ASSERT_EQ(hyphens.size(), 3) << language;
+        for (const QChar hyphen : hyphens)
+            EXPECT_TRUE(QFontMetrics(QApplication::font()).inFontUcs4(hyphen.unicode())) << language;
+    }
+    Locale::SwitchLanguage(Locale::EN);
 }
 
 TEST(Options, ComeFromTheCommandLineThenTheEnvironmentAndAreChecked)

@@ -76,10 +76,14 @@ void DesktopDevice::SelectImageFiles(QWidget& window, const QString& title, cons
 ErrorOr<QString> DesktopDevice::LaunchScenario(const QString&, const QString& archivePath)
 {
     std::optional<LaunchIntent> intent = GameIntent();
-    if (!intent)
-        return Locale::Text(
+    if (!intent) {
+        const QString text = Locale::Text(
             "No game is set up. Start the Scenario Creator with --game-command to test in the game. The test archive is at:\n{0}",
             archivePath);
+        // An option is typed as it stands, so a line must not break it at its hyphens.
+        const QChar keep(0x2011);
+        return QString(text).replace("--game-command", QString("%1%1game%1command").arg(keep));
+    }
 
     intent->arguments.append(archivePath);
     if (const Error error = StartActivity(*intent); error.HasError())
