@@ -4,6 +4,28 @@
 
 namespace ostrel::maps {
 
+float Field::Smooth(Vector2 point) const
+{
+    const float x = std::clamp<float>(point.x, 0, mapWidth) / spacing;
+    const float y = std::clamp<float>(point.y, 0, mapHeight) / spacing;
+    const int column = static_cast<int>(x);
+    const int row = static_cast<int>(y);
+    // A cubic through the four nearest nodes on each axis, whose slope runs on from one cell into the next.
+    const auto weights = [](float t) {
+        return std::array{t * ((2 - t) * t - 1) / 2, (t * t * (3 * t - 5) + 2) / 2, t * ((4 - 3 * t) * t + 1) / 2,
+                          (t - 1) * t * t / 2};
+    };
+    const auto across = weights(x - column);
+    const auto down = weights(y - row);
+    float sum = 0;
+    for (int j = 0; j < 4; ++j) {
+        const float* line = &values[std::clamp(row + j - 1, 0, rows - 1) * columns];
+        for (int i = 0; i < 4; ++i)
+            sum += down[j] * across[i] * line[std::clamp(column + i - 1, 0, columns - 1)];
+    }
+    return sum;
+}
+
 void Field::Raise(const Path& line, float reach, float height)
 {
     const auto nodesNear = [&](float from, float to, int count) {

@@ -20,6 +20,9 @@ public:
                              LerpUnclamped(node[columns], node[columns + 1], x - column), y - row);
     }
 
+    /// Like `At`, but bends smoothly across the grid's lines, where `At` creases: for what the light falls on.
+    float Smooth(Vector2 point) const;
+
     /// Gives each node the value `change(place, value)`.
     void Change(const auto& change)
     {

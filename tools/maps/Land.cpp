@@ -1,6 +1,15 @@
 #include "Land.h"
 
 namespace ostrel::maps {
+namespace {
+
+/// How high the ground stands where the ridges' spread reaches `spread`.
+float Uplift(float spread)
+{
+    return Ramp(spread, -0.05f, 1.1f);
+}
+
+} // namespace
 
 Land::Land(const Recipe& recipe) : recipe(recipe), noise(recipe.seed)
 {
@@ -50,7 +59,7 @@ void Land::RaiseMountains()
         return std::max(Ramp(valleys.At(place), 0.05f, 1.05f), Ramp(lakes.At(place), 0, shoreline + 0.1f));
     };
     mountains = Spread(recipe.ridges);
-    mountains.Change([&](Vector2 place, float rise) { return Ramp(rise, -0.05f, 1.1f) * (1 - lowland(place)); });
+    mountains.Change([&](Vector2 place, float rise) { return Uplift(rise) * (1 - lowland(place)); });
     hills.Change([&](Vector2 place, float) {
         return recipe.hills * Ramp(noise.Layered(place, 420, 2), -0.7f, 0.6f) * (1 - 0.9f * lowland(place));
     });
@@ -98,9 +107,19 @@ float Land::VolcanoHeight(Vector2 point) const
     return height;
 }
 
+float Land::Rise(Vector2 point) const
+{
+    // The mountains' spread leaves the plain at an angle, and the light would draw that foot as a hard line.
+    constexpr float foot = 0.1f;
+    static const float plain = Uplift(0);
+    const float rise = mountains.Smooth(point);
+    const float lift = rise - plain;
+    return lift > 0 ? plain + lift * Ramp(lift, 0, foot) : rise;
+}
+
 float Land::Height(Vector2 point) const
 {
-    const float rise = mountains.At(point);
+    const float rise = Rise(point);
     const float ruggedness = rise * 0.85f + hills.At(point) * 0.3f * (1 - rise) + 0.012f;
     float height = 0.22f * rise + ruggedness * noise.Crests(point, 190, 6) + VolcanoHeight(point);
 

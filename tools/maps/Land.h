@@ -22,6 +22,8 @@ public:
 
     /// About 0 on the plain and 1 on the highest peaks.
     float Height(Vector2 point) const;
+    /// The mountains' share of the height, which leaves the plain without a crease.
+    float Rise(Vector2 point) const;
     /// Above 0 in a lake, and up to 1 in its middle.
     float Depth(Vector2 point) const { return (lakes.At(point) - shoreline) / (1 - shoreline); }
     /// Whether a house, a field or a tree could stand there.
