@@ -1,5 +1,5 @@
+#include "AsTheEditor.h"
 #include "FirstPaint.h"
-#include "app/EditorScene.h"
 #include "foundation/utilities/FreedMemory.h"
 
 // Starts as the editor does, and takes the same options.
@@ -9,9 +9,8 @@ int main(int argc, char** argv)
 
     ostrel::ShareFewArenas();
     QApplication application(argc, argv);
-    const Options options = Options::Parse(QApplication::arguments()).GetValue();
-    if (options.Apply().HasError())
+    const std::optional<Options> options = ApplyEditorOptions(application);
+    if (!options)
         return 1;
-    ostrel::Theme::Apply(application);
-    return ReportFirstPaint(*CreateEditorScene(options.layout, options.size));
+    return ReportFirstPaint(*CreateEditorScene(options->layout, options->size));
 }

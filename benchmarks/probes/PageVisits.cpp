@@ -1,3 +1,4 @@
+#include "AsTheEditor.h"
 #include "app/EditorScene.h"
 #include "foundation/utilities/FreedMemory.h"
 #include "support/LargeScenario.h"
@@ -103,10 +104,8 @@ int main(int argc, char** argv)
 
     ostrel::ShareFewArenas();
     QApplication application(argc, argv);
-    const Options options = Options::Parse(QApplication::arguments()).GetValue();
-    if (options.Apply().HasError())
+    if (!ApplyEditorOptions(application))
         return 1;
-    Theme::Apply(application);
 
     QWidget plainWindow;
     plainWindow.resize(1280, 720);

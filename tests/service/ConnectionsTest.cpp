@@ -20,13 +20,29 @@ struct ServiceConnections : ServiceTest
         return socket;
     }
 
-    /// Through the handshake, and then the first bytes of a head that never ends.
-    std::unique_ptr<QSslSocket> Slow() const
+    /// Through the handshake.
+    std::unique_ptr<QSslSocket> Encrypted() const
     {
         auto socket = std::make_unique<QSslSocket>();
         socket->setPeerVerifyMode(QSslSocket::VerifyNone);
         socket->connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
         EXPECT_TRUE(socket->waitForEncrypted());
+        return socket;
+    }
+
+    /// Everything the service sends until it closes the connection.
+    static QByteArray ReadUntilClosed(QSslSocket& socket)
+    {
+        QByteArray answers;
+        while (socket.state() == QTcpSocket::ConnectedState && socket.waitForReadyRead())
+            answers += socket.readAll();
+        return answers + socket.readAll();
+    }
+
+    /// Through the handshake, and then the first bytes of a head that never ends.
+    std::unique_ptr<QSslSocket> Slow() const
+    {
+        auto socket = Encrypted();
         socket->write("GET /scenarios?count=1 HTTP/1.1\r\nHost: loc");
         EXPECT_TRUE(socket->waitForBytesWritten());
         return socket;
@@ -80,19 +96,13 @@ TEST_F(ServiceConnections, DropTheOldestSilentClientsOfAnAddressThatTakesTooMany
 
 TEST_F(ServiceConnections, AnswerRequestsOneAfterAnotherOnOneConnectionUntilTheClientEndsIt)
 {
-    QSslSocket socket;
-    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
-    socket.connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
-    ASSERT_TRUE(socket.waitForEncrypted());
+    const auto socket = Encrypted();
     // The second is sent before the first is answered, and the third asks to close the connection.
     const QByteArray request = "GET /scenarios?count=1 HTTP/1.1\r\nHost: localhost\r\n";
-    socket.write(request + "\r\n" + request + "\r\n");
-    socket.write(request + "Connection: close\r\n\r\n");
+    socket->write(request + "\r\n" + request + "\r\n");
+    socket->write(request + "Connection: close\r\n\r\n");
 
-    QByteArray answers;
-    while (socket.state() == QTcpSocket::ConnectedState && socket.waitForReadyRead())
-        answers += socket.readAll();
-    answers += socket.readAll();
+    const QByteArray answers = ReadUntilClosed(*socket);
     EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 3);
     EXPECT_EQ(answers.count("Connection: keep-alive"), 2);
     EXPECT_TRUE(answers.endsWith(R"("scenarioMetaDataArray":[]})"));
@@ -100,17 +110,11 @@ TEST_F(ServiceConnections, AnswerRequestsOneAfterAnotherOnOneConnectionUntilTheC
 
 TEST_F(ServiceConnections, SayWhichAnswerIsTheLastOfAConnection)
 {
-    QSslSocket socket;
-    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
-    socket.connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
-    ASSERT_TRUE(socket.waitForEncrypted());
+    const auto socket = Encrypted();
     for (int request = 0; request < 101; ++request)
-        socket.write("GET /icon?id=0 HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        socket->write("GET /icon?id=0 HTTP/1.1\r\nHost: localhost\r\n\r\n");
 
-    QByteArray answers;
-    while (socket.state() == QTcpSocket::ConnectedState && socket.waitForReadyRead())
-        answers += socket.readAll();
-    answers += socket.readAll();
+    const QByteArray answers = ReadUntilClosed(*socket);
     // A client that was not told would send its next request into the closing connection.
     EXPECT_EQ(answers.count("HTTP/1.1 404"), 100);
     EXPECT_EQ(answers.count("Connection: keep-alive"), 99);
