@@ -26,7 +26,7 @@ void MeshBuilder::AddVertex(const Vertex& vertex)
         vertices.push_back(Share(vertex));
 }
 
-Mesh MeshBuilder::ToMesh(bool recalculateNormals, bool recalculateTangents, bool recalculateBounds) const
+Mesh MeshBuilder::ToMesh(MeshRecalculation recalculate) const
 {
     MutableMesh mesh;
     for (const VertexRef& vertex : vertices) {
@@ -39,7 +39,7 @@ Mesh MeshBuilder::ToMesh(bool recalculateNormals, bool recalculateTangents, bool
         mesh.colors.push_back(vertex->color);
     }
     mesh.triangles = indices;
-    return mesh.ToMesh(recalculateNormals, recalculateTangents, recalculateBounds);
+    return mesh.ToMesh(recalculate);
 }
 
 void MeshBuilder::DrawGizmos(const QString& tag, Color color) const

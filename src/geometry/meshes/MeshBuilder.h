@@ -35,7 +35,7 @@ public:
     }
 
     int NumTriangles() const { return static_cast<int>(indices.size() / 3); }
-    Mesh ToMesh(bool recalculateNormals, bool recalculateTangents, bool recalculateBounds) const;
+    Mesh ToMesh(MeshRecalculation recalculate = {}) const;
 
     /// Records the edges of every triangle with `DebugGizmos`.
     void DrawGizmos(const QString& tag, Color color) const;

@@ -95,7 +95,7 @@ void MutableMesh::PopulateVertexHelper(VertexHelper& buffer, Color color) const
         buffer.triangles.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
 }
 
-Mesh MutableMesh::ToMesh(bool recalculateNormals, bool recalculateTangents, bool recalculateBounds) const
+Mesh MutableMesh::ToMesh(MeshRecalculation recalculate) const
 {
     Mesh mesh{.name = name,
               .vertices = vertices,
@@ -105,11 +105,11 @@ Mesh MutableMesh::ToMesh(bool recalculateNormals, bool recalculateTangents, bool
               .colors = colors,
               .colors32 = colors32,
               .triangles = triangles};
-    if (recalculateNormals)
+    if (recalculate.normals)
         mesh.RecalculateNormals();
-    if (recalculateTangents)
+    if (recalculate.tangents)
         mesh.RecalculateTangents();
-    if (recalculateBounds)
+    if (recalculate.bounds)
         mesh.RecalculateBounds();
     return mesh;
 }

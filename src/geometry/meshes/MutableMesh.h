@@ -43,7 +43,7 @@ struct MutableMesh
 
     /// Appends the vertices and the triangles. The colour stands in for `colors` when that is empty.
     void PopulateVertexHelper(VertexHelper& buffer, Color color = {1, 1, 1, 1}) const;
-    Mesh ToMesh(bool recalculateNormals, bool recalculateTangents, bool recalculateBounds) const;
+    Mesh ToMesh(MeshRecalculation recalculate = {}) const;
 
     template <class T>
     static void AllocIf(bool predicate, size_t count, std::vector<T>& array)

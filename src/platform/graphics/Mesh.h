@@ -30,6 +30,14 @@ struct Mesh
     Bounds bounds;
 };
 
+/// What a conversion into a `Mesh` computes anew instead of copying it; a plain copy computes nothing.
+struct MeshRecalculation
+{
+    bool normals = false;
+    bool tangents = false;
+    bool bounds = false;
+};
+
 /// The part of a scene object that names its mesh, which several objects may share.
 struct MeshHolder
 {

@@ -32,7 +32,7 @@ Mesh MapScenarioData::Zone::ConvertFillToMesh() const
     MeshBuilder builder(fillMesh.size());
     for (size_t i = 0; i + 2 < fillTriangles.size(); i += 3)
         builder.AddTriangle(corner(i), corner(i + 1), corner(i + 2));
-    return builder.ToMesh(false, false, false);
+    return builder.ToMesh();
 }
 
 Mesh MapScenarioData::Zone::ConvertToMesh(std::span<const Vector3> vertices, std::span<const Vector2> uv1,
@@ -42,7 +42,7 @@ Mesh MapScenarioData::Zone::ConvertToMesh(std::span<const Vector3> vertices, std
     MeshBuilder builder(vertices.size());
     for (size_t i = 0; i + 2 < vertices.size(); i += 2)
         builder.AddTriangle(corner(i), corner(i + 1), corner(i + 2));
-    return builder.ToMesh(false, false, false);
+    return builder.ToMesh();
 }
 
 } // namespace ostrel

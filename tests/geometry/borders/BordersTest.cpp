@@ -95,7 +95,7 @@ TEST(BorderTool3d, LaysABandFromTheClosingSegmentOn)
 {
     const std::vector<BorderVertex> loop{
         {{0, 0, 0}, {1, 1, 0}}, {{40000, 0, 0}, {-1, 1, 0}}, {{40000, 30000, 0}, {-1, -1, 0}}};
-    const Mesh flat = BorderTool3d(loop).Generate(0.5, 0.25, 0).ToMesh(false, false, false);
+    const Mesh flat = BorderTool3d(loop).Generate(0.5, 0.25, 0).ToMesh();
     EXPECT_THAT(flat.triangles, SizeIs(3 * 6));
     EXPECT_THAT(flat.uv[0], AreAt({{0, 1}, {5, 1}, {5, 0}, {0, 0}, {9, 1}, {9, 0}, {12, 1}, {12, 0}}));
     EXPECT_THAT(flat.vertices[1], IsAt(0.5, 0.5, 0));

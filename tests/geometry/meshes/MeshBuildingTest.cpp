@@ -36,12 +36,12 @@ TEST(MeshBuilder, MakesAMeshAndRecalculatesWhatIsAsked)
     builder.AddQuad(corner(0, 0), corner(2, 0), corner(2, 2), last);
     last->SetUv2(7, 8);
 
-    const Mesh plain = builder.ToMesh(false, false, false);
+    const Mesh plain = builder.ToMesh();
     EXPECT_THAT(plain.triangles, ElementsAre(0, 1, 2, 2, 3, 0));
     EXPECT_THAT(plain.uv[1].at(3), IsAt(7, 8));
     EXPECT_EQ(plain.bounds, Bounds{});
 
-    const Mesh full = builder.ToMesh(true, true, true);
+    const Mesh full = builder.ToMesh({.normals = true, .tangents = true, .bounds = true});
     EXPECT_THAT(full.normals, Each(IsAt(0, 0, 1)));
     EXPECT_THAT(full.tangents, Each(Vector4{0, 1, 0, -1}));
     EXPECT_EQ(full.bounds, (Bounds{{1, 1, 3}, {1, 1, 0}}));
@@ -69,7 +69,7 @@ TEST(MutableMesh, CopiesAMeshAndGivesItBack)
     EXPECT_EQ(copy.ComputeBounds(), (Rect{0, 0, 2, 3}));
     EXPECT_EQ(copy.ComputeUvBounds(7), (Rect{1, 1, 1, 3}));
     EXPECT_TRUE(copy.GetUvChannel(8).empty());
-    EXPECT_EQ(copy.ToMesh(false, false, false).uv, mesh.uv);
+    EXPECT_EQ(copy.ToMesh().uv, mesh.uv);
 }
 
 TEST(MutableMesh, MergingKeepsTheChannelsOfTheFirst)
