@@ -1,6 +1,6 @@
 #include "AsTheEditor.h"
 #include "FirstPaint.h"
-#include "foundation/utilities/FreedMemory.h"
+#include "platform/system/FreedMemory.h"
 
 // Starts as the editor does, and takes the same options.
 int main(int argc, char** argv)

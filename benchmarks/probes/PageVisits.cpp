@@ -1,6 +1,6 @@
 #include "AsTheEditor.h"
 #include "app/EditorScene.h"
-#include "foundation/utilities/FreedMemory.h"
+#include "platform/system/FreedMemory.h"
 #include "support/LargeScenario.h"
 #include "support/ServerFrames.h"
 

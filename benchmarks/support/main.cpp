@@ -1,5 +1,5 @@
-#include "foundation/utilities/FreedMemory.h"
 #include "platform/system/Application.h"
+#include "platform/system/FreedMemory.h"
 #include "support/Figures.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/EditorScene.h"
 #include "app/Options.h"
-#include "foundation/utilities/FreedMemory.h"
+#include "platform/system/FreedMemory.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>

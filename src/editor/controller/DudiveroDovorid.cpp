@@ -2,10 +2,10 @@
 
 #include "editor/native/NativeTools.h"
 #include "editor/settings/GameSettings.h"
+#include "foundation/enums/Reflection.h"
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Reflection.h"
-#include "foundation/utilities/SceneSearch.h"
 #include "online/ServiceAddresses.h"
 #include "platform/frames/FrameClock.h"
 #include "scenarios/Scenario.h"

@@ -1,7 +1,7 @@
 #include "editor/dialogs/Dialogs.h"
 
+#include "foundation/host/Host.h"
 #include "foundation/localisation/Locale.h"
-#include "foundation/utilities/Host.h"
 #include "scenarios/localisation/Tags.h"
 #include "ui/popup/Popup.h"
 #include "ui/popup/PopupBuilder.h"

@@ -1,8 +1,8 @@
 #include "foundation/audio/SoundController.h"
 
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/FoundationServices.h"
-#include "foundation/utilities/SceneSearch.h"
 #include "platform/math/Numbers.h"
 
 namespace ostrel {

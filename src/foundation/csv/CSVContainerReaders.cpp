@@ -1,7 +1,7 @@
+#include "foundation/colors/Colors.h"
 #include "foundation/csv/CSVContainer.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Colors.h"
 
 #include <QVarLengthArray>
 

@@ -1,7 +1,7 @@
 #include "geometry/borders/BorderMerger.h"
 
+#include "foundation/colors/Colors.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Colors.h"
 #include "geometry/debug/DebugGizmos.h"
 #include "geometry/polygons/Planar.h"
 

@@ -1,7 +1,7 @@
 #include "geometry/debug/DebugGizmos.h"
 
-#include "foundation/utilities/Colors.h"
-#include "foundation/utilities/Host.h"
+#include "foundation/colors/Colors.h"
+#include "foundation/host/Host.h"
 #include "geometry/polygons/Planar.h"
 #include "platform/graphics/Gizmos.h"
 #include "platform/math/Numbers.h"

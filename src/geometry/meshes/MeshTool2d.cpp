@@ -1,8 +1,8 @@
 #include "geometry/meshes/MeshTool2d.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Lines.h"
-#include "foundation/utilities/Numbers.h"
+#include "foundation/plane/Lines.h"
 #include "geometry/meshes/Triangulator.h"
 #include "geometry/polygons/Planar.h"
 #include "geometry/polygons/SvgPolygon.h"

@@ -1,7 +1,7 @@
 #include "geometry/meshes/Triangulator.h"
 
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Lines.h"
+#include "foundation/plane/Lines.h"
 #include "geometry/polygons/Planar.h"
 
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "geometry/polygons/BorderVertex.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Numbers.h"
 #include "platform/math/Numbers.h"
 
 #include <QHashFunctions>

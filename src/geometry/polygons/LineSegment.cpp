@@ -1,9 +1,9 @@
 #include "geometry/polygons/LineSegment.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
 #include "foundation/logging/Log.h"
+#include "foundation/plane/Lines.h"
 #include "foundation/serialization/Context.h"
-#include "foundation/utilities/Lines.h"
-#include "foundation/utilities/Numbers.h"
 
 namespace ostrel {
 

@@ -1,9 +1,9 @@
 #include "geometry/polygons/SvgPolygon.h"
 
+#include "foundation/colors/Colors.h"
 #include "foundation/logging/Log.h"
+#include "foundation/plane/Lines.h"
 #include "foundation/random/Rand.h"
-#include "foundation/utilities/Colors.h"
-#include "foundation/utilities/Lines.h"
 #include "geometry/polygons/Planar.h"
 #include "platform/graphics/Gizmos.h"
 #include "platform/math/Numbers.h"

@@ -1,6 +1,6 @@
 #include "geometry/polygons/SvgPolygon.h"
 
-#include "foundation/utilities/Curves.h"
+#include "foundation/plane/Curves.h"
 #include "geometry/polygons/Planar.h"
 
 namespace ostrel {

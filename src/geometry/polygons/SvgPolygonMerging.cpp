@@ -1,7 +1,7 @@
 #include "geometry/polygons/SvgPolygon.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Numbers.h"
 #include "geometry/polygons/Clipping.h"
 #include "geometry/polygons/Planar.h"
 

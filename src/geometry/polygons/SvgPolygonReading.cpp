@@ -1,7 +1,7 @@
 #include "geometry/polygons/SvgPolygon.h"
 
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Texts.h"
+#include "foundation/strings/Texts.h"
 #include "geometry/polygons/Planar.h"
 
 #include <QXmlStreamReader>

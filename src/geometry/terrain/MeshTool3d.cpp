@@ -2,7 +2,7 @@
 
 #include "foundation/datastructures/Extrema.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Benchmark.h"
+#include "foundation/timing/Benchmark.h"
 #include "geometry/debug/DebugGizmos.h"
 
 #include <QMatrix4x4>

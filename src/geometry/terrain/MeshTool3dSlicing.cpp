@@ -1,10 +1,10 @@
 #include "geometry/terrain/MeshTool3d.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
+#include "foundation/colors/Colors.h"
 #include "foundation/datastructures/Extrema.h"
 #include "foundation/extensions/Collections.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Colors.h"
-#include "foundation/utilities/Numbers.h"
 
 #include <tuple>
 

@@ -1,8 +1,8 @@
 #include "geometry/terrain/MeshTool3d.h"
 
+#include "foundation/colors/Colors.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Colors.h"
-#include "foundation/utilities/Lines.h"
+#include "foundation/plane/Lines.h"
 #include "geometry/debug/DebugGizmos.h"
 #include "geometry/polygons/Planar.h"
 #include "platform/math/Numbers.h"

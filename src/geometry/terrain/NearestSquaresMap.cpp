@@ -1,9 +1,9 @@
 #include "geometry/terrain/NearestSquaresMap.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
+#include "foundation/colors/Colors.h"
 #include "foundation/datastructures/CountSet.h"
 #include "foundation/extensions/RandomChoice.h"
-#include "foundation/utilities/Colors.h"
-#include "foundation/utilities/Numbers.h"
 #include "geometry/debug/DebugGizmos.h"
 
 namespace ostrel {

@@ -1,6 +1,6 @@
 #include "geometry/triangles/Edge.h"
 
-#include "foundation/utilities/Lines.h"
+#include "foundation/plane/Lines.h"
 #include "platform/graphics/Gizmos.h"
 
 namespace ostrel {

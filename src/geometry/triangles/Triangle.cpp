@@ -1,8 +1,8 @@
 #include "geometry/triangles/Triangle.h"
 
 #include "foundation/datastructures/Extrema.h"
+#include "foundation/plane/Lines.h"
 #include "foundation/random/Rand.h"
-#include "foundation/utilities/Lines.h"
 #include "geometry/debug/DebugGizmos.h"
 #include "geometry/polygons/Planar.h"
 #include "platform/math/Numbers.h"

@@ -1,8 +1,8 @@
 #include "ui/motion/AnimatorHelper.h"
 
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/logging/Log.h"
 #include "foundation/simulation/FoundationSimulator.h"
-#include "foundation/utilities/SceneSearch.h"
 
 namespace ostrel {
 

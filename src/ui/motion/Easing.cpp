@@ -1,7 +1,7 @@
 #include "ui/motion/Easing.h"
 
+#include "foundation/arithmetic/Arithmetic.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Numbers.h"
 #include "platform/math/Numbers.h"
 
 namespace ostrel {

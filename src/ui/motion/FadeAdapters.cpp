@@ -1,6 +1,6 @@
 #include "ui/motion/FadeAdapters.h"
 
-#include "foundation/utilities/SceneSearch.h"
+#include "foundation/extensions/SceneSearch.h"
 #include "platform/math/Numbers.h"
 #include "ui/toolkit/Label.h"
 

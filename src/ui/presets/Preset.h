@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/SceneSearch.h"
 
 #include <QLayout>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "ui/sprites/StateSprite.h"
 
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/logging/Log.h"
 #include "foundation/random/Rand.h"
-#include "foundation/utilities/SceneSearch.h"
 
 #include <QRegularExpression>
 

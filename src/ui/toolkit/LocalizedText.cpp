@@ -1,8 +1,8 @@
 #include "ui/toolkit/LocalizedText.h"
 
+#include "foundation/extensions/SceneSearch.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/SceneSearch.h"
 #include "ui/toolkit/RightToLeft.h"
 
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+#include "foundation/datastructures/Counter.h"
 #include "foundation/datastructures/DynBitSet.h"
 #include "foundation/datastructures/EnumDictionary.h"
 #include "foundation/datastructures/Set.h"
@@ -5,7 +6,6 @@
 #include "foundation/simulation/SurgeDate.h"
 #include "foundation/statistics/AverageChange.h"
 #include "foundation/statistics/Line.h"
-#include "foundation/utilities/Counter.h"
 #include "support/ConsoleCapture.h"
 #include "support/Saves.h"
 

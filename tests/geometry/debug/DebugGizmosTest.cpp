@@ -1,5 +1,5 @@
 #include "geometry/debug/DebugGizmos.h"
-#include "foundation/utilities/Colors.h"
+#include "foundation/colors/Colors.h"
 #include "geometry/debug/DebugId.h"
 #include "platform/text/Format.h"
 

@@ -1,5 +1,5 @@
 #include "geometry/meshes/MeshTool2d.h"
-#include "foundation/utilities/Lines.h"
+#include "foundation/plane/Lines.h"
 #include "geometry/meshes/Triangulator.h"
 
 #include "support/ConsoleCapture.h"

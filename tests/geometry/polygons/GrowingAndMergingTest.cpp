@@ -1,4 +1,4 @@
-#include "foundation/utilities/Numbers.h"
+#include "foundation/arithmetic/Arithmetic.h"
 #include "geometry/polygons/SvgPolygon.h"
 
 #include "support/ConsoleCapture.h"

@@ -3,7 +3,7 @@
 #include "editor/uiwidgets/IEditor.h"
 #include "editor/uiwidgets/LoadFromScenario.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Texts.h"
+#include "foundation/strings/Texts.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "scenarios/Scenario.h"

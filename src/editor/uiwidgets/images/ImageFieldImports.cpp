@@ -4,9 +4,9 @@
 #include "editor/native/NativeTools.h"
 #include "editor/uiwidgets/WidgetSystem.h"
 #include "editor/uiwidgets/images/ImageFiles.h"
+#include "foundation/images/Textures.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
-#include "foundation/utilities/Textures.h"
 #include "scenarios/attributes/InputAttributes.h"
 #include "scenarios/localisation/Tags.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/serialization/binary/SaveContext.h"
 
 #include "foundation/io/FileStrategy.h"
-#include "foundation/utilities/Benchmark.h"
+#include "foundation/timing/Benchmark.h"
 #include "platform/json/Json.h"
 
 #include <QBuffer>

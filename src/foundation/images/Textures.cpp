@@ -1,4 +1,4 @@
-#include "foundation/utilities/Textures.h"
+#include "foundation/images/Textures.h"
 
 #include "platform/math/Color.h"
 #include "platform/math/Numbers.h"

@@ -1,7 +1,7 @@
-#include "foundation/utilities/Numbers.h"
+#include "foundation/arithmetic/Arithmetic.h"
 
+#include "foundation/extensions/Arrays.h"
 #include "foundation/extensions/Collections.h"
-#include "foundation/utilities/Arrays.h"
 #include "support/ConsoleCapture.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Numbers, WrapAndCountWithoutOverflow)
+TEST(Arithmetic, WrapAndCountWithoutOverflow)
 {
     for (const auto& [num, div, wrapped] :
          {std::array{-1, 5, 4}, {-5, 5, 0}, {-7, 5, 3}, {7, 5, 2}, {3, 0, 3}, {INT_MIN, -1, 0}})
@@ -27,7 +27,7 @@ TEST(Numbers, WrapAndCountWithoutOverflow)
     EXPECT_THAT(Extensions::Map(std::array{0u, 10u, 21u}, FormatBinary), ElementsAre("0", " 1010", "1 0101"));
 }
 
-TEST(Numbers, RootsMeansAndNearestValues)
+TEST(Arithmetic, RootsMeansAndNearestValues)
 {
     EXPECT_THAT(SolveQuadratic(1, -2, 1), ElementsAre(1));
     EXPECT_THAT(SolveQuadratic(1, 0, -1), ElementsAre(1, -1));
@@ -40,7 +40,7 @@ TEST(Numbers, RootsMeansAndNearestValues)
     EXPECT_EQ(SnapValue(Vector3{0.9f, 0.5f, 3}, {1, 1, 1}, -0.5f), (Vector3{1, 0.5f, 3}));
 }
 
-TEST(Numbers, OnlyANamedValueReportsItsReset)
+TEST(Arithmetic, OnlyANamedValueReportsItsReset)
 {
     const ConsoleCapture console;
     int funds = -3;
@@ -53,7 +53,7 @@ TEST(Numbers, OnlyANamedValueReportsItsReset)
                 })));
 }
 
-TEST(Numbers, DistributingCanKeepEveryBucketFilled)
+TEST(Arithmetic, DistributingCanKeepEveryBucketFilled)
 {
     EXPECT_THAT(DistributeRandom(5, 3, true), testing::UnorderedElementsAre(1, 1, 1, 0, 0));
     const std::vector<int> counts = DistributeRandom(5, 12, true);
@@ -65,14 +65,14 @@ TEST(Numbers, DistributingCanKeepEveryBucketFilled)
     EXPECT_EQ(console.Count("out of bounds. buckets: 0 count:2"), 2);
 }
 
-TEST(Numbers, TheWaveRisesHoldsFallsAndRepeats)
+TEST(Arithmetic, TheWaveRisesHoldsFallsAndRepeats)
 {
     for (const auto& [t, height] :
          {std::pair{0.0f, 0.0f}, {0.125f, 0.5f}, {0.3f, 1}, {0.625f, 0.5f}, {1, 0}, {1.3f, 1}, {-2.125f, 0.5f}})
         EXPECT_NEAR(Wave(t), height, 1e-6) << t;
 }
 
-TEST(Numbers, NoiseIsSmoothAndStaysInItsRange)
+TEST(Arithmetic, NoiseIsSmoothAndStaysInItsRange)
 {
     std::vector<float> values;
     for (int step = -2000; step < 2000; ++step)

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Host.h"
+#include "foundation/host/Host.h"
 
 #include "foundation/logging/Log.h"
 #include "platform/system/Machine.h"

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Lines.h"
+#include "foundation/plane/Lines.h"
 
 #include <algorithm>
 

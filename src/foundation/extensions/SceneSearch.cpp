@@ -1,4 +1,4 @@
-#include "foundation/utilities/SceneSearch.h"
+#include "foundation/extensions/SceneSearch.h"
 
 #include <QStringList>
 

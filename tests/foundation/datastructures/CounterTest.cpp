@@ -1,7 +1,7 @@
-#include "foundation/utilities/Counter.h"
+#include "foundation/datastructures/Counter.h"
 
-#include "foundation/utilities/RAAI.h"
-#include "foundation/utilities/Subject.h"
+#include "foundation/behaviours/Subject.h"
+#include "foundation/extensions/RAAI.h"
 #include "support/ConsoleCapture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "foundation/utilities/Texts.h"
+#include "foundation/strings/Texts.h"
 
-#include "foundation/utilities/Reflection.h"
-#include "foundation/utilities/SceneSearch.h"
+#include "foundation/enums/Reflection.h"
+#include "foundation/extensions/SceneSearch.h"
 
 #include <QRegularExpression>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Numbers.h"
+#include "foundation/arithmetic/Arithmetic.h"
 
 #include "foundation/extensions/RandomChoice.h"
 #include "foundation/logging/Log.h"

@@ -1,8 +1,8 @@
-#include "foundation/utilities/DebugBar.h"
+#include "foundation/debug/DebugBar.h"
 
-#include "foundation/utilities/Host.h"
-#include "foundation/utilities/Numbers.h"
-#include "foundation/utilities/Textures.h"
+#include "foundation/arithmetic/Arithmetic.h"
+#include "foundation/host/Host.h"
+#include "foundation/images/Textures.h"
 #include "platform/math/Numbers.h"
 #include "platform/scene/Camera.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Texts.h"
+#include "foundation/strings/Texts.h"
 
 #include "foundation/extensions/RandomChoice.h"
 #include "platform/math/Numbers.h"

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Curves.h"
+#include "foundation/plane/Curves.h"
 
 #include "foundation/datastructures/Extrema.h"
 #include "foundation/logging/Log.h"

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Counter.h"
+#include "foundation/datastructures/Counter.h"
 
 #include "platform/math/Numbers.h"
 

@@ -1,6 +1,6 @@
+#include "foundation/plane/Curves.h"
+#include "foundation/plane/Lines.h"
 #include "foundation/random/Rand.h"
-#include "foundation/utilities/Curves.h"
-#include "foundation/utilities/Lines.h"
 #include "support/ConsoleCapture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Subject.h"
+#include "foundation/behaviours/Subject.h"
 
 #include "foundation/logging/Log.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Benchmark.h"
+#include "foundation/timing/Benchmark.h"
 
 #include "foundation/logging/Log.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/utilities/Bench.h"
+#include "foundation/timing/Bench.h"
 
 #include "foundation/logging/Log.h"
 #include "platform/system/Console.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/utilities/Stopwatch.h"
+#include "foundation/timing/Stopwatch.h"
 
 #include <QString>
 

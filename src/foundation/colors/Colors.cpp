@@ -1,4 +1,4 @@
-#include "foundation/utilities/Colors.h"
+#include "foundation/colors/Colors.h"
 
 #include "foundation/logging/Log.h"
 

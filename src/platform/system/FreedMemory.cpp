@@ -1,4 +1,4 @@
-#include "foundation/utilities/FreedMemory.h"
+#include "platform/system/FreedMemory.h"
 
 #include <malloc.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/utilities/Bench.h"
+#include "foundation/timing/Bench.h"
 
-#include "foundation/utilities/Benchmark.h"
+#include "foundation/timing/Benchmark.h"
 #include "support/ConsoleCapture.h"
 
 #include <QImage>
