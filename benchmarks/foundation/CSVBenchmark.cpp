@@ -28,7 +28,7 @@ double MegabytesPerSecond(int megabytes, bool takesCells = false)
     const QString path = folder.filePath("table.csv");
     std::ignore = WriteAtomically(path, InitiativeRows(megabytes));
     return megabytes * 1000 / figures::MedianMilliseconds(5, [&] {
-               const CSVContainer table = CSVContainer::CreateFromPath(path, true, 0).GetValue();
+               const CSVContainer table = CSVContainer::CreateFromPath(path, {.namedColumns = true}).GetValue();
                for (int row = 0; takesCells && row < table.Count(); ++row)
                    for (int column = 0; column < table.Rows().Width(); ++column)
                        benchmark::DoNotOptimize(table.GetValue(row, column));

@@ -104,7 +104,7 @@ TEST(ResourceTree, TablesAndDescriptorsAreWellFormed)
         SCOPED_TRACE(file.fileName().toStdString());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         if (file.fileName().endsWith(".csv"))
-            EXPECT_FALSE(CSVContainer::Parse(QString::fromUtf8(file.readAll()), false, 0).HasError());
+            EXPECT_FALSE(CSVContainer::Parse(QString::fromUtf8(file.readAll())).HasError());
         else
             EXPECT_FALSE(QJsonDocument::fromJson(file.readAll()).isNull());
     }

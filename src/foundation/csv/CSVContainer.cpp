@@ -17,11 +17,10 @@ ErrorOr<QString> ReadText(const QString& path)
     return FileStreamStrategy(file.fileName(), file.path()).ReadAllAsString();
 }
 
-std::optional<CSVContainer> ParseSheet(const QString& text, const QString& sheet, const QString& tab, bool parseCol,
-                                       int skiprows)
+std::optional<CSVContainer> ParseSheet(const QString& text, const QString& sheet, const QString& tab, CSVLayout layout)
 {
     const QString id = sheet + u'$' + tab;
-    ErrorOr<CSVContainer> table = CSVContainer::Parse(text, id, parseCol, skiprows);
+    ErrorOr<CSVContainer> table = CSVContainer::Parse(text, id, layout);
     if (table.HasValue())
         return std::move(table).GetValue();
     Log::Error("Could not parse csv file '{0}': {1}", id, table.GetLocalisedError());
@@ -30,24 +29,25 @@ std::optional<CSVContainer> ParseSheet(const QString& text, const QString& sheet
 
 } // namespace
 
-ErrorOr<CSVContainer> CSVContainer::Parse(const QString& csvContent, const QString& id, bool parseCol, int skiprows)
+ErrorOr<CSVContainer> CSVContainer::Parse(const QString& csvContent, const QString& id, CSVLayout layout)
 {
-    ErrorOr<CSVRows> rows = CSVRows::ParseCSVString(csvContent, parseCol ? skiprows + 1 : skiprows);
+    ErrorOr<CSVRows> rows =
+        CSVRows::ParseCSVString(csvContent, layout.namedColumns ? layout.skipRows + 1 : layout.skipRows);
     if (rows.HasError())
         return rows.Demote();
 
     CSVContainer table;
     table.csvId = id;
     table.csv = std::move(rows).GetValue();
-    if (parseCol)
-        if (const Error header = table.GetColumnNames(csvContent, skiprows); header.HasError())
+    if (layout.namedColumns)
+        if (const Error header = table.GetColumnNames(csvContent, layout.skipRows); header.HasError())
             return header;
     return table;
 }
 
-ErrorOr<CSVContainer> CSVContainer::Parse(const QString& csvContent, bool parseCol, int skiprows)
+ErrorOr<CSVContainer> CSVContainer::Parse(const QString& csvContent, CSVLayout layout)
 {
-    return Parse(csvContent, "unknown", parseCol, skiprows);
+    return Parse(csvContent, "unknown", layout);
 }
 
 Error CSVContainer::GetColumnNames(const QString& csvContent, int beginRowIndex)
@@ -73,41 +73,39 @@ Error CSVContainer::GetColumnNames(const QString& csvContent, int beginRowIndex)
     return Error::none;
 }
 
-std::optional<CSVContainer> CSVContainer::CreateFromAsset(const QString& sheet, bool parseCol, int skiprows)
+std::optional<CSVContainer> CSVContainer::CreateFromAsset(const QString& sheet, CSVLayout layout)
 {
     const QStringList parts = FileTabFormat(sheet);
-    return CreateFromAsset(parts[0], parts.value(1), parseCol, skiprows);
+    return CreateFromAsset(parts[0], parts.value(1), layout);
 }
 
-std::optional<CSVContainer> CSVContainer::CreateFromAsset(const QString& sheet, const QString& tab, bool parseCol,
-                                                          int skiprows)
+std::optional<CSVContainer> CSVContainer::CreateFromAsset(const QString& sheet, const QString& tab, CSVLayout layout)
 {
     const QString path = tab.isEmpty() ? sheet : BuildAssetPath(sheet, tab);
     if (std::optional<QString> text = Resources::LoadText(path))
-        return ParseSheet(text->replace("\\n", "\n"), sheet, tab, parseCol, skiprows);
+        return ParseSheet(text->replace("\\n", "\n"), sheet, tab, layout);
     Log::Error("Could not open Excel Asset '{0}' sheet, tab '{1}' with path 'resources/{2}'", sheet, tab, path);
     return std::nullopt;
 }
 
-std::optional<CSVContainer> CSVContainer::CreateFromFile(const QString& sheet, bool parseCol, int skiprows)
+std::optional<CSVContainer> CSVContainer::CreateFromFile(const QString& sheet, CSVLayout layout)
 {
     const QStringList parts = FileTabFormat(sheet);
     if (!parts.value(1).isEmpty())
-        return CreateFromFile(parts[0], parts[1], parseCol, skiprows);
+        return CreateFromFile(parts[0], parts[1], layout);
     Log::Error("Excel File sheet '{0}' contains no tab (for example: mysheet.xlsx$mytab)", sheet);
     return std::nullopt;
 }
 
-std::optional<CSVContainer> CSVContainer::CreateFromFile(const QString& sheet, const QString& tab, bool parseCol,
-                                                         int skiprows)
+std::optional<CSVContainer> CSVContainer::CreateFromFile(const QString& sheet, const QString& tab, CSVLayout layout)
 {
     if (const QString text = OpenCSVFile(BuildFilePath(sheet, tab)); !text.isEmpty())
-        return ParseSheet(text, sheet, tab, parseCol, skiprows);
+        return ParseSheet(text, sheet, tab, layout);
     Log::Error("Could not open Excel Asset '{0}' sheet, tab '{1}'", sheet, tab);
     return std::nullopt;
 }
 
-ErrorOr<CSVContainer> CSVContainer::CreateFromPath(const QString& path, bool parseCol, int skiprows)
+ErrorOr<CSVContainer> CSVContainer::CreateFromPath(const QString& path, CSVLayout layout)
 {
     if (!QFileInfo(path).isFile())
         return Error(Locale::Text("CSV file does not exist"));
@@ -116,7 +114,7 @@ ErrorOr<CSVContainer> CSVContainer::CreateFromPath(const QString& path, bool par
         return text.Demote();
     if (text.GetValue().isEmpty())
         return Error(Locale::Text("CSV file is empty"));
-    return Parse(text.GetValue(), path, parseCol, skiprows);
+    return Parse(text.GetValue(), path, layout);
 }
 
 QString CSVContainer::BuildAssetPath(const QString& sheet, const QString& tab)

@@ -10,8 +10,16 @@
 
 namespace ostrel {
 
+/// Where the rows of a table's text begin.
+struct CSVLayout
+{
+    /// Lines above the first row, or above the header if there is one.
+    int skipRows = 0;
+    /// Whether the first line that is not skipped names the columns.
+    bool namedColumns = false;
+};
+
 /// A table as `CSVWriter` writes it, with readers for its cells. It never changes once it has been parsed.
-/// With `parseCol` the line behind the `skiprows` skipped ones names the columns.
 class CSVContainer
 {
 public:
@@ -19,19 +27,17 @@ public:
     using CellTest = std::function<bool(const Cell&)>;
 
     /// `id` names the table in the log.
-    static ErrorOr<CSVContainer> Parse(const QString& csvContent, const QString& id, bool parseCol, int skiprows);
-    static ErrorOr<CSVContainer> Parse(const QString& csvContent, bool parseCol, int skiprows);
+    static ErrorOr<CSVContainer> Parse(const QString& csvContent, const QString& id, CSVLayout layout = {});
+    static ErrorOr<CSVContainer> Parse(const QString& csvContent, CSVLayout layout = {});
 
     /// From a built-in text, in which a backslash and "n" stand for a line break. A sheet may name its tab behind a
     /// "$". Failures are logged.
-    static std::optional<CSVContainer> CreateFromAsset(const QString& sheet, bool parseCol, int skiprows);
-    static std::optional<CSVContainer> CreateFromAsset(const QString& sheet, const QString& tab, bool parseCol,
-                                                       int skiprows);
+    static std::optional<CSVContainer> CreateFromAsset(const QString& sheet, CSVLayout layout = {});
+    static std::optional<CSVContainer> CreateFromAsset(const QString& sheet, const QString& tab, CSVLayout layout = {});
     /// From a file in the data folder; here the tab is required. Failures are logged.
-    static std::optional<CSVContainer> CreateFromFile(const QString& sheet, bool parseCol, int skiprows);
-    static std::optional<CSVContainer> CreateFromFile(const QString& sheet, const QString& tab, bool parseCol,
-                                                      int skiprows);
-    static ErrorOr<CSVContainer> CreateFromPath(const QString& path, bool parseCol, int skiprows);
+    static std::optional<CSVContainer> CreateFromFile(const QString& sheet, CSVLayout layout = {});
+    static std::optional<CSVContainer> CreateFromFile(const QString& sheet, const QString& tab, CSVLayout layout = {});
+    static ErrorOr<CSVContainer> CreateFromPath(const QString& path, CSVLayout layout = {});
 
     static QString BuildAssetPath(const QString& sheet, const QString& tab);
     static QString BuildFilePath(const QString& sheet, const QString& tab);

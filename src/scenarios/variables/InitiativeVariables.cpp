@@ -34,7 +34,7 @@ Error LoadTable(Table<Row>& rows, const QString& path, const QString& rowFailure
     if (!QFileInfo(path).isFile())
         return Error::none;
 
-    const ErrorOr<CSVContainer> table = CSVContainer::CreateFromPath(path, true, 0);
+    const ErrorOr<CSVContainer> table = CSVContainer::CreateFromPath(path, {.namedColumns = true});
     if (table.HasError())
         return table.Demote();
 

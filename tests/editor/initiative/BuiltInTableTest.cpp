@@ -69,7 +69,8 @@ TEST(BuiltInInitiatives, TheTableHasTheColumnsOfASavedOneAndReadsWithoutComplain
             columns << field.Name();
 
     const ConsoleCapture console;
-    const auto table = CSVContainer::CreateFromAsset(R::generated::initiative_data___i4_initiatives, true, 1);
+    const auto table = CSVContainer::CreateFromAsset(R::generated::initiative_data___i4_initiatives,
+                                                     {.skipRows = 1, .namedColumns = true});
     ASSERT_TRUE(table);
     EXPECT_EQ(table->ColIds(), columns);
     for (int row = 0; row < table->Count(); ++row) {

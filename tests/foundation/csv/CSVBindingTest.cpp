@@ -60,7 +60,7 @@ QString Write(const std::vector<Unit>& units)
 
 CSVContainer Parsed(const QString& text)
 {
-    return CSVContainer::Parse(text, true, 0).GetValue();
+    return CSVContainer::Parse(text, {.namedColumns = true}).GetValue();
 }
 
 TEST(CSVBinding, WritesTheMarkedFieldsWhateverTheSystemLocale)

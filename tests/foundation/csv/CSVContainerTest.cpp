@@ -10,9 +10,9 @@ namespace ostrel {
 namespace {
 
 /// The tables here are written with apostrophes for quotation marks.
-ErrorOr<CSVContainer> Table(QString text, bool parseCol = false, int skiprows = 0)
+ErrorOr<CSVContainer> Table(QString text, CSVLayout layout = {})
 {
-    return CSVContainer::Parse(text.replace(u'\'', u'"'), parseCol, skiprows);
+    return CSVContainer::Parse(text.replace(u'\'', u'"'), layout);
 }
 
 /// Every cell in brackets, a dash for an absent one, and a semicolon behind each row.
@@ -30,7 +30,9 @@ template <class T>
 std::optional<T> Read(const QString& cell)
 {
     T value{};
-    return Table("'h'\n'" + cell + "'", true).GetValue().TryParse(0, "h", value) ? std::optional(value) : std::nullopt;
+    return Table("'h'\n'" + cell + "'", {.namedColumns = true}).GetValue().TryParse(0, "h", value)
+               ? std::optional(value)
+               : std::nullopt;
 }
 
 TEST(CSVContainer, ReadsQuotedCellsAndRefusesAnythingElse)
@@ -67,7 +69,8 @@ TEST(CSVContainer, WarnsOfRaggedRowsAndKeepsTheWidth)
 TEST(CSVContainer, FindsCellsByTheHeaderBehindSkippedLines)
 {
     const CSVContainer table =
-        Table("'two\nlines','',''\n'a','b','a'\n'1','x, y z','3'\n'4','','6'", true, 1).GetValue();
+        Table("'two\nlines','',''\n'a','b','a'\n'1','x, y z','3'\n'4','','6'", {.skipRows = 1, .namedColumns = true})
+            .GetValue();
     EXPECT_EQ(table.Count(), 2);
     EXPECT_EQ(table.GetValue(1, "a"), "4");
     EXPECT_EQ(table.GetValue(1, "a_duplicate_column_ostrel_cookies_daffodil2"), "6");
@@ -113,7 +116,7 @@ TEST(CSVContainer, WarnsOfCellsThatDoNotParseUnlessTheyAreEmpty)
 TEST(CSVContainer, ReportsMissingEmptyAndMalformedFiles)
 {
     const QString path = Application::PersistentDataPath() + "/table.csv";
-    const auto load = [&] { return CSVContainer::CreateFromPath(path, false, 0); };
+    const auto load = [&] { return CSVContainer::CreateFromPath(path); };
     EXPECT_EQ(load().GetLocalisedError(), "CSV file does not exist");
     WriteFile(path, "\xEF\xBB\xBF");
     EXPECT_EQ(load().GetLocalisedError(), "CSV file is empty");

@@ -20,7 +20,8 @@ struct InitiativeJourney : InitiativeTest, testing::WithParamInterface<EditorLay
     QList<QStringList> SavedRows(const QString& file, const QString& column, const QString& value,
                                  const QStringList& wanted) const
     {
-        const CSVContainer table = CSVContainer::Parse(QString::fromUtf8(Saved(file)), true, 0).GetValue();
+        const CSVContainer table =
+            CSVContainer::Parse(QString::fromUtf8(Saved(file)), {.namedColumns = true}).GetValue();
         QList<QStringList> rows;
         for (int row = 0; row < table.Count(); ++row)
             if (table.GetValue(row, column) == value)

@@ -52,7 +52,7 @@ TEST(MapZone, TakesItsFactsFromATableRow)
         CSVContainer::Parse(R"("base_terrain","real_zone_name","gov_support_perc","taliban_bias","initial_population"
 "forest","Olmuk","0.5","2","1200"
 )",
-                            true, 0);
+                            {.namedColumns = true});
     Zone zone;
     ASSERT_FALSE(table.GetValue().Load(0, zone).HasError());
     EXPECT_EQ(std::tuple(zone.base_terrain, zone.real_zone_name, zone.gov_support_perc, zone.taliban_bias,

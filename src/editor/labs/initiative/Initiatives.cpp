@@ -39,7 +39,8 @@ float PromisedSupport(const ZoneActionVariables& action)
 Techs LoadBuiltIn()
 {
     Techs techs;
-    const auto table = CSVContainer::CreateFromAsset(R::generated::initiative_data___i4_initiatives, true, 1);
+    const auto table = CSVContainer::CreateFromAsset(R::generated::initiative_data___i4_initiatives,
+                                                     {.skipRows = 1, .namedColumns = true});
     for (int row = 0; table && row < table->Count(); ++row)
         static_cast<void>(table->Load(row, *techs.emplace_back(std::make_shared<TechVariables>())));
     return techs;

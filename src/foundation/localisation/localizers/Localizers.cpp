@@ -30,7 +30,7 @@ SpreadsheetLocalizer::SpreadsheetLocalizer(const QString& sheet, const Language&
 {
     if (language == Locale::EN)
         return;
-    const CSVContainer table = OrEmpty(CSVContainer::CreateFromAsset(sheet, true, 0), sheet);
+    const CSVContainer table = OrEmpty(CSVContainer::CreateFromAsset(sheet, {.namedColumns = true}), sheet);
     if (table.ColIds().isEmpty())
         return;
 
@@ -49,7 +49,7 @@ std::optional<QString> SpreadsheetLocalizer::Localize(const QString& englishStri
 
 OverrideLocalizer::OverrideLocalizer(const QString& sheet, const QString& languageIdent)
 {
-    const CSVContainer table = OrEmpty(CSVContainer::CreateFromFile(sheet, true, 0), sheet);
+    const CSVContainer table = OrEmpty(CSVContainer::CreateFromFile(sheet, {.namedColumns = true}), sheet);
     for (int row = 0; row < table.Count(); ++row) {
         const CSVContainer::Cell original = table.GetValue(row, table.GetColumnIndex("original"));
         const CSVContainer::Cell replacement = table.GetValue(row, table.GetColumnIndex(languageIdent));
