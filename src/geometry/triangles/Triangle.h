@@ -1,3 +1,4 @@
+// Library code: no program uses it yet.
 #pragma once
 
 #include "geometry/meshes/Vertex.h"
