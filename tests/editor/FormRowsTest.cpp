@@ -121,11 +121,11 @@ TEST_F(FormRows, AColumnNumbersItsRowsAcrossContextsAndDropsEmptiedOnes)
     const BundlePtr twice = AttributeBundle::CreateCopy("Twice");
     WidgetSystem& column = *editor->left;
     column.SetAttributes({AttributesContext(twice), FormOf(camp)});
-    column.AddAttribute(twice, true);
+    column.AddAttribute(twice, Refresh::Now);
     EXPECT_EQ(column.GetAttribute(1).value().bundle->meta->title, "Name");
     EXPECT_FALSE(column.GetAttribute(7));
 
-    EXPECT_EQ(column.RemoveAttributes({twice, AttributeBundle::CreateDivider()}, true), 1);
+    EXPECT_EQ(column.RemoveAttributes({twice, AttributeBundle::CreateDivider()}, Refresh::Now), 1);
     EXPECT_EQ(column.CountTotalAttributes(), 5);
     EXPECT_EQ(console.Count("Removed now empty AttributesContext pairing."), 1);
 }

@@ -137,7 +137,7 @@ void DudiveroDovorid::ShowIntroduction(Lab& lab)
     left->SetFlexibleWidth(1);
     left->SetAttributes(lab.GetLabIntroductionUI());
     right->SetBackground(clearColor);
-    right->Clear(true);
+    right->Clear(Refresh::Now);
 }
 
 void DudiveroDovorid::RefreshContent()

@@ -45,8 +45,8 @@ void EditMenu::ConfigureButtons()
 {
     const BundlePtr settings = AttributeBundle::CreateButton("Settings", "icons/settings_menu",
                                                              CloseThenDo([this] { dudiveroDovorid.GoSettings(); }));
-    view->Clear(false);
-    view->AddAttributes({uiTest, uiSave, settings, uiMain}, false);
+    view->Clear(Refresh::Later);
+    view->AddAttributes({uiTest, uiSave, settings, uiMain}, Refresh::Later);
 }
 
 void EditMenu::UpdateLayout()

@@ -43,29 +43,29 @@ void WidgetSystem::SetAttributes(AttributesContexts newAttributes, Scroll scroll
     RefreshContent(scroll);
 }
 
-void WidgetSystem::Clear(bool refresh)
+void WidgetSystem::Clear(Refresh refresh)
 {
     attributes.clear();
-    if (refresh)
+    if (refresh == Refresh::Now)
         RefreshContent(Scroll::ToTop);
 }
 
-void WidgetSystem::AddAttribute(const BundlePtr& attribute, bool refreshContent)
+void WidgetSystem::AddAttribute(const BundlePtr& attribute, Refresh refresh)
 {
-    AddAttributes({attribute}, refreshContent);
+    AddAttributes({attribute}, refresh);
 }
 
-void WidgetSystem::AddAttributes(const Bundles& newAttributes, bool refreshContent)
+void WidgetSystem::AddAttributes(const Bundles& newAttributes, Refresh refresh)
 {
     if (attributes.empty() && !newAttributes.empty())
         attributes.emplace_back(Bundles());
     for (const BundlePtr& attribute : newAttributes)
         attributes.back().attributes.push_back(attribute);
-    if (refreshContent)
+    if (refresh == Refresh::Now)
         RefreshContent(Scroll::Keep);
 }
 
-bool WidgetSystem::RemoveAttribute(const BundlePtr& attribute, bool refreshContent)
+bool WidgetSystem::RemoveAttribute(const BundlePtr& attribute, Refresh refresh)
 {
     bool wasThere = false;
     for (auto context = attributes.end(); context != attributes.begin();) {
@@ -80,17 +80,17 @@ bool WidgetSystem::RemoveAttribute(const BundlePtr& attribute, bool refreshConte
             Log::Info("Removed now empty AttributesContext pairing.");
         }
     }
-    if (refreshContent)
+    if (refresh == Refresh::Now)
         RefreshContent(Scroll::Keep);
     return wasThere;
 }
 
-int WidgetSystem::RemoveAttributes(const Bundles& removeAttributes, bool refreshContent)
+int WidgetSystem::RemoveAttributes(const Bundles& removeAttributes, Refresh refresh)
 {
     int removed = 0;
     for (const BundlePtr& attribute : removeAttributes)
-        removed += RemoveAttribute(attribute, false);
-    if (refreshContent && removed > 0)
+        removed += RemoveAttribute(attribute, Refresh::Later);
+    if (refresh == Refresh::Now && removed > 0)
         RefreshContent(Scroll::Keep);
     return removed;
 }

@@ -9,6 +9,8 @@ class WidgetFactory;
 
 /// Where a column stands after its rows have changed.
 enum class Scroll { ToTop, Keep };
+/// Whether a change to a column's bundles binds its rows again at once, or leaves that to a later refresh.
+enum class Refresh { Now, Later };
 
 /// One scrolling column of form rows: a row for each bundle of its contexts, in order.
 class WidgetSystem : public QWidget, private IScrollerDelegate
@@ -21,14 +23,15 @@ public:
     ~WidgetSystem() override;
 
     void SetAttributes(AttributesContexts newAttributes, Scroll scroll = Scroll::ToTop);
-    void Clear(bool refresh);
+    /// Refreshes to the top.
+    void Clear(Refresh refresh);
 
     /// These append to the last context, and refresh in place.
-    void AddAttribute(const BundlePtr& attribute, bool refreshContent);
-    void AddAttributes(const Bundles& newAttributes, bool refreshContent);
-    bool RemoveAttribute(const BundlePtr& attribute, bool refreshContent);
+    void AddAttribute(const BundlePtr& attribute, Refresh refresh);
+    void AddAttributes(const Bundles& newAttributes, Refresh refresh);
+    bool RemoveAttribute(const BundlePtr& attribute, Refresh refresh);
     /// Counts the bundles that were there.
-    int RemoveAttributes(const Bundles& removeAttributes, bool refreshContent);
+    int RemoveAttributes(const Bundles& removeAttributes, Refresh refresh);
 
     /// Binds the rows again, so that they show what is stored now.
     void RefreshContent(Scroll scroll);

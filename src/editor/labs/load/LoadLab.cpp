@@ -60,7 +60,7 @@ ErrorOr<LoadLab::Listed> LoadLab::ReadListed(const QString& folder)
 void LoadLab::GetAllScenarioMeta(const ErrorOr<std::vector<ErrorOr<Listed>>>& scan)
 {
     if (scan.HasError()) {
-        dudiveroDovorid.left->Clear(true);
+        dudiveroDovorid.left->Clear(Refresh::Now);
         Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Unable to retrieve Scenarios."),
                        .description = scan.GetLocalisedError(),
                        .positive = {Locale::Text<Tags::Button>("OK")}});
