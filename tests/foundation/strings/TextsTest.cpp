@@ -1,26 +1,12 @@
 #include "foundation/strings/Texts.h"
 
-#include "foundation/enums/Reflection.h"
-#include "foundation/extensions/SceneSearch.h"
-
 #include <QRegularExpression>
-#include <QTimer>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace ostrel::Utils {
 namespace {
 
 using namespace std::chrono_literals;
-
-NAMED_ENUM(Terrain, "Terrain", Hills = 4, Unknown = -1, Plain = 0);
-NAMED_ENUM(Sides, "Sides", Left = 1, Right = 2);
-
-} // namespace
-
-template <>
-inline constexpr bool isFlagEnum<Sides> = true;
-
-namespace {
 
 TEST(Texts, OnlyExactlyOneUnitOfTimeIsSingular)
 {
@@ -65,40 +51,6 @@ TEST(Texts, PlaceholderNamesHaveTheAskedNumberOfWords)
     EXPECT_EQ(LorumIpsumName(0), "");
     EXPECT_TRUE(RandomNativeName(0).contains(QRegularExpression("^\\w+$")));
     EXPECT_EQ(RandomNativeName(3).count(u' '), 2);
-}
-
-TEST(Enums, SteppingFollowsTheUnsignedOrder)
-{
-    EXPECT_EQ(NextEnumValueWithWrapAround(Terrain::Plain), Terrain::Hills);
-    EXPECT_EQ(NextEnumValueWithWrapAround(Terrain::Hills), Terrain::Unknown);
-    EXPECT_EQ(NextEnumValueWithWrapAround(Terrain::Unknown), Terrain::Plain);
-    EXPECT_EQ(NextEnumValueWithWrapAround(Terrain{2}), Terrain::Plain);
-}
-
-TEST(Enums, ParsingTakesNamesAndNumbersThatFit)
-{
-    EXPECT_EQ(TryParseEnum<Terrain>("hills", true), Terrain::Hills);
-    EXPECT_EQ(TryParseEnum<Terrain>("-1"), Terrain::Unknown);
-    EXPECT_EQ(TryParseEnum<Sides>("Left, Right"), Sides{3});
-    for (const char* text : {"", "hills", "Hills,Plain", "99999999999"})
-        EXPECT_FALSE(TryParseEnum<Terrain>(text)) << text;
-}
-
-TEST(SceneSearch, GoesRootByRootAndSkipsWhatIsSwitchedOff)
-{
-    QObject first;
-    QTimer second;
-    QTimer child(&first);
-    first.setObjectName("Canvas");
-    child.setObjectName("Clock");
-    Scene::AddRoot(first);
-    Scene::AddRoot(second);
-    Scene::SetActive(first, false);
-
-    EXPECT_THAT(FindComponentsInScene<QTimer>(true), testing::ElementsAre(&child, &second));
-    EXPECT_EQ(FindComponentInScene<QTimer>(false), &second);
-    EXPECT_EQ(GetSceneObjectPath(&child), "Canvas/Clock");
-    EXPECT_EQ(GetSceneObjectPath(nullptr), "null");
 }
 
 } // namespace
