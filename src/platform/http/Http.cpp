@@ -1,6 +1,7 @@
 #include "platform/http/Http.h"
 
 #include "platform/system/Application.h"
+#include "platform/system/HandOver.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,8 +57,8 @@ std::map<QString, Network> networks;
 /// Reading the system's certificates takes long enough to be seen, so a worker does it.
 void LoadTrustOnWorker(const QString& caFile, const std::function<void(Trust)>& done)
 {
-    QThreadPool::globalInstance()->start([caFile, done, application = QCoreApplication::instance()] {
-        QMetaObject::invokeMethod(application, [done, trust = LoadTrust(caFile)] { done(trust); });
+    HandOver::Start(*QThreadPool::globalInstance(), [caFile, done, application = QCoreApplication::instance()] {
+        HandOver::Post(*application, [done, trust = LoadTrust(caFile)] { done(trust); });
     });
 }
 

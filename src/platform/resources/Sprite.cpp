@@ -31,16 +31,9 @@ void Multiply(QImage& image, const QColor& tint)
 /// them already. For the many small shapes of a drawing, all that waking and waiting costs more than the painting.
 void PaintUndivided(const std::function<void()>& paint)
 {
-    // The token is no part of the task, which the pool thread may only read once it has been handed over.
-    static const char handOver = 0;
     const auto task = std::make_shared<std::packaged_task<void()>>(paint);
     const std::future<void> painted = task->get_future();
-    std::function<void()> run = [task] {
-        HandOver::Acquire(&handOver);
-        (*task)();
-    };
-    HandOver::Release(&handOver);
-    if (!QThreadPool::globalInstance()->tryStart(std::move(run)))
+    if (!HandOver::TryStart(*QThreadPool::globalInstance(), [task] { (*task)(); }))
         (*task)();
     painted.wait();
 }
@@ -310,10 +303,10 @@ void Sprite::DrawAhead(QSize pixels) const
             picture->Keep(std::move(decoded));
     };
     drawingAhead.emplace(key, InFlight{task->get_future().share(), keepDecoded});
-    AheadPool().start([key, task] {
+    HandOver::Start(AheadPool(), [key, task] {
         (*task)();
         if (QCoreApplication* const application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, [key] { Adopt(key); });
+            HandOver::Post(*application, [key] { Adopt(key); });
     });
 }
 

@@ -5,6 +5,8 @@
 // thread did before `Release(token)` comes before whatever another does after `Acquire(token)`. Otherwise they are
 // nothing at all.
 
+#include <functional>
+
 #if defined(__SANITIZE_THREAD__)
 #define OSTREL_THREAD_SANITIZER
 #elif defined(__has_feature)
@@ -16,6 +18,9 @@
 #ifdef OSTREL_THREAD_SANITIZER
 #include <sanitizer/tsan_interface.h>
 #endif
+
+class QObject;
+class QThreadPool;
 
 namespace ostrel::HandOver {
 
@@ -32,5 +37,13 @@ inline void Acquire([[maybe_unused]] const void* token)
     __tsan_acquire(const_cast<void*>(token));
 #endif
 }
+
+/// Has a thread of the pool run the job, which sees whatever the caller did before. False, and the job dropped, when
+/// every thread of the pool is busy.
+[[nodiscard]] bool TryStart(QThreadPool& pool, std::function<void()> job);
+/// The same, the job waiting for a thread when every one is busy.
+void Start(QThreadPool& pool, std::function<void()> job);
+/// Has the receiver's thread run the job from its event loop, later; the job sees whatever the caller did before.
+void Post(QObject& receiver, std::function<void()> job);
 
 } // namespace ostrel::HandOver

@@ -1,0 +1,43 @@
+#include "platform/system/HandOver.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+namespace ostrel {
+namespace {
+
+// Qt hands work over behind locks that the thread sanitizer cannot see, and in its build a race it reports fails the
+// test when the program ends. Each round writes fresh memory before the hand-over and reads it after.
+
+TEST(HandOver, AJobOnThePoolSeesWhatItsStarterWrote)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    // The first round starts the pool's thread, which orders it by itself; the later ones reuse that thread.
+    for (int round = 0; round < 4; ++round) {
+        const auto letter = std::make_unique<QString>(QString("round %1").arg(round));
+        std::promise<QString> read;
+        HandOver::Start(pool, [&] { read.set_value(*letter); });
+        EXPECT_EQ(read.get_future().get(), *letter);
+    }
+    EXPECT_TRUE(HandOver::TryStart(pool, [] {}));
+}
+
+TEST(HandOver, AJobPostedToTheMainThreadSeesWhatItsPosterWrote)
+{
+    QString read;
+    std::jthread poster([&] {
+        HandOver::Post(*QCoreApplication::instance(), [&read, letter = QString("from a worker")] { read = letter; });
+    });
+    // The worker is joined only once the job has run, since the joining would order the two by itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }));
+    EXPECT_EQ(read, "from a worker");
+}
+
+} // namespace
+} // namespace ostrel
