@@ -122,6 +122,33 @@ constexpr const char* upgrades[] = {
     UPDATE accounts SET username_key = folded_name(username);
     CREATE INDEX accounts_by_username_key ON accounts (username_key);
     )",
+    // How many listed scenarios have a tag, or two tags together, so that a search for them need not count them.
+    // Each is kept under its two tags in their order, and a tag alone under itself twice.
+    R"(
+    CREATE TABLE tag_counts (
+        first  TEXT NOT NULL,
+        second TEXT NOT NULL,
+        listed INTEGER NOT NULL,
+        PRIMARY KEY (first, second)) WITHOUT ROWID;
+    INSERT INTO tag_counts
+        SELECT a.value, b.value, count(DISTINCT s.id) FROM scenarios AS s, json_each(s.tags) AS a, json_each(s.tags) AS b
+            WHERE a.value <= b.value AND visibility = 0 AND has_archive GROUP BY a.value, b.value;
+    CREATE TRIGGER tag_counts_of_new AFTER INSERT ON scenarios WHEN new.visibility = 0 AND new.has_archive BEGIN
+        INSERT INTO tag_counts SELECT DISTINCT a.value, b.value, 1 FROM json_each(new.tags) AS a, json_each(new.tags) AS b
+            WHERE a.value <= b.value ON CONFLICT DO UPDATE SET listed = listed + 1;
+    END;
+    CREATE TRIGGER tag_counts_of_change AFTER UPDATE OF tags, visibility, has_archive ON scenarios BEGIN
+        UPDATE tag_counts SET listed = listed - 1 WHERE old.visibility = 0 AND old.has_archive AND (first, second) IN
+            (SELECT a.value, b.value FROM json_each(old.tags) AS a, json_each(old.tags) AS b WHERE a.value <= b.value);
+        INSERT INTO tag_counts SELECT DISTINCT a.value, b.value, 1 FROM json_each(new.tags) AS a, json_each(new.tags) AS b
+            WHERE a.value <= b.value AND new.visibility = 0 AND new.has_archive
+            ON CONFLICT DO UPDATE SET listed = listed + 1;
+    END;
+    CREATE TRIGGER tag_counts_of_deleted AFTER DELETE ON scenarios WHEN old.visibility = 0 AND old.has_archive BEGIN
+        UPDATE tag_counts SET listed = listed - 1 WHERE (first, second) IN
+            (SELECT a.value, b.value FROM json_each(old.tags) AS a, json_each(old.tags) AS b WHERE a.value <= b.value);
+    END;
+    )",
 };
 
 /// Readers beyond the workers would only wait for a core.

@@ -51,33 +51,43 @@ std::string ToJson(const std::vector<std::string>& tags)
 // The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
 // owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order.
 #define LISTED "visibility = 0 AND has_archive"
-#define TAGGED                                                                                                         \
-    "s.id IN (SELECT scenario FROM scenario_tags WHERE tag IN (SELECT value FROM json_each(?4))"                       \
-    " GROUP BY scenario HAVING count(*) = json_array_length(?4))"
+// The tags are looked up row by row, which is quick however many scenarios have them.
 #define FILTERS                                                                                                        \
     " AND (NOT ?1 OR owner = ?2)"                                                                                      \
     " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
-    "      OR instr(lower(username), lower(?3)))"
-// Looked up row by row, which is quick where many rows have the tags.
-#define HAS_TAGS                                                                                                       \
-    "NOT EXISTS (SELECT 1 FROM json_each(?4)"                                                                          \
-    " WHERE NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = s.id))"
+    "      OR instr(lower(username), lower(?3)))"                                                                      \
+    " AND NOT EXISTS (SELECT 1 FROM json_each(?4)"                                                                     \
+    "     WHERE NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = s.id))"
 #define COLUMNS                                                                                                        \
     "s.id, username, s.title, s.description, s.tags, updated, downloads,"                                              \
     " EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')"
 #define BY_ORDER "ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC"
-// Without words, each tab's order has an index of its own.
+#define PAGE " LIMIT ?5 OFFSET ?6"
+// Where many scenarios match, each tab's order has an index of its own, read until the page is full.
 #define LISTING_IN(index)                                                                                              \
     "SELECT " COLUMNS " FROM scenarios AS s INDEXED BY " #index " JOIN accounts ON accounts.id = owner"                \
-    " WHERE " LISTED FILTERS " AND " HAS_TAGS " ORDER BY " index##_order " LIMIT ?5 OFFSET ?6"
+    " WHERE " LISTED FILTERS " ORDER BY " index##_order PAGE
 #define scenarios_by_update_order "updated DESC, s.id DESC"
 #define scenarios_by_id_order "s.id DESC"
 #define scenarios_by_downloads_order "downloads DESC, s.id DESC"
-// Where few scenarios have the tags, they are found through the tags and sorted.
-#define FROM_TAGGED " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " TAGGED " AND " LISTED FILTERS
-#define FROM_WORDS(query)                                                                                              \
+#define FROM_ALL " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS
+// Where few can match, they are found through an index and sorted: an owner's, those with all the tags, or those with
+// the words.
+#define FROM_OWNERS                                                                                                    \
+    " FROM scenarios AS s INDEXED BY scenarios_by_owner JOIN accounts ON accounts.id = owner"                          \
+    " WHERE owner = ?2 AND " LISTED FILTERS
+#define FROM_TAGGED                                                                                                    \
+    " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS                                  \
+    " AND s.id IN (SELECT scenario FROM scenario_tags WHERE tag IN (SELECT value FROM json_each(?4))"                  \
+    "     GROUP BY scenario HAVING count(*) = json_array_length(?4))"
+#define FROM_WORDS                                                                                                     \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
-    " WHERE scenario_words MATCH " query " AND " LISTED FILTERS " AND (?4 = '[]' OR " TAGGED ")"
+    " WHERE scenario_words MATCH ?7 AND " LISTED FILTERS
+
+// The index is searched once for the page and its total alike, and only the page's rows are read whole.
+#define WORDS_PAGE                                                                                                     \
+    "SELECT " COLUMNS ", total FROM (SELECT s.id AS found, count(*) OVER () AS total" FROM_WORDS " " BY_ORDER PAGE     \
+    ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner " BY_ORDER
 
 /// A phrase is looked for as it stands, whatever signs of the query language it holds.
 std::string Phrase(std::string_view text)
@@ -199,37 +209,48 @@ SearchResult Scenarios::Find(const Search& search)
     const auto filtered = [&]<std::size_t length>(const char(&sql)[length], const auto&... more) {
         return reading.Run(sql, hasOwner, owner, text, tags, more...);
     };
+    const auto sorted = [&]<std::size_t length>(const char(&sql)[length], const std::string& key) {
+        return filtered(sql, count, first, key, order);
+    };
     const auto listing = [&]<std::size_t length>(const char(&sql)[length]) { return filtered(sql, count, first); };
-
     SearchResult result;
-    if (!words.empty()) {
-        // The index is searched once for the page and its total alike.
-        Rows row = filtered("SELECT " COLUMNS ", count(*) OVER ()" FROM_WORDS("?7") " " BY_ORDER " LIMIT ?5 OFFSET ?6",
-                            count, first, words, order);
-        for (result.total = row ? row.Number(8) : 0; row; row.Next())
+    const auto take = [&](Rows row) {
+        for (; row; row.Next())
             result.page.push_back(ListingOf(row));
+    };
+
+    if (!words.empty()) {
+        Rows row = sorted(WORDS_PAGE, words);
+        result.total = row ? row.Number(8) : 0;
+        take(std::move(row));
         if (result.page.empty() && first > 0)
-            result.total = filtered("SELECT count(*)" FROM_WORDS("?5"), words).Number(0);
+            result.total = filtered("SELECT count(*)" FROM_WORDS, 0, 0, words).Number(0);
         return result;
     }
-    if (!distinctTags.empty())
-        result.total = filtered("SELECT count(*)" FROM_TAGGED).Number(0);
-    else if (text.empty() && !hasOwner)
-        result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
-    else
-        result.total =
-            filtered("SELECT count(*) FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS
-                     " AND ?4 = '[]'")
-                .Number(0);
-
-    const bool isFewTagged = !distinctTags.empty() && result.total < fewTaggedScenarios;
-    Rows row = isFewTagged
-                   ? filtered("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER " LIMIT ?5 OFFSET ?6", count, first, 0, order)
-               : search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
-               : search.order == Search::Order::Newest      ? listing(LISTING_IN(scenarios_by_id))
-                                                            : listing(LISTING_IN(scenarios_by_downloads));
-    for (; row; row.Next())
-        result.page.push_back(ListingOf(row));
+    if (hasOwner) {
+        result.total = filtered("SELECT count(*)" FROM_OWNERS).Number(0);
+        take(sorted("SELECT " COLUMNS FROM_OWNERS " " BY_ORDER PAGE, {}));
+        return result;
+    }
+    if (!distinctTags.empty()) {
+        // The writer keeps the count of each tag and of each two tags together.
+        result.total = text.empty() && distinctTags.size() <= 2
+                           ? reading
+                                 .Run("SELECT coalesce(sum(listed), 0) FROM tag_counts WHERE first = ? AND second = ?",
+                                      distinctTags.front(), distinctTags.back())
+                                 .Number(0)
+                           : filtered("SELECT count(*)" FROM_TAGGED).Number(0);
+        if (result.total < fewTaggedScenarios) {
+            take(sorted("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE, {}));
+            return result;
+        }
+    } else {
+        result.total = text.empty() ? reading.Run("SELECT listed FROM catalogue").Number(0)
+                                    : filtered("SELECT count(*)" FROM_ALL).Number(0);
+    }
+    take(search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
+         : search.order == Search::Order::Newest    ? listing(LISTING_IN(scenarios_by_id))
+                                                    : listing(LISTING_IN(scenarios_by_downloads)));
     return result;
 }
 

@@ -260,6 +260,18 @@ FIGURES(Catalogue)
                                                      languages[Random(5)] + "&category=" + categories[Random(6)]));
                     }),
                     20, "ms");
+    figures::AtMost("100,000 scenarios: a word in one language", median([&] {
+                        client.Send(HttpRequest::Get(client.url +
+                                                     "/scenarios?count=25&search=" + Word(Random(vocabularySize)) +
+                                                     "&language=" + languages[Random(5)]));
+                    }),
+                    20, "ms");
+    // What the editor asks for on its publishing page: the player's own scenarios.
+    figures::AtMost("100,000 scenarios: an author's own list", median([&] {
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&full=1&uid=" +
+                                                     QString::number(2 + Random(authorCount)) + "&tab=all"));
+                    }),
+                    20, "ms");
 
     // Each account gets three mails an hour, and each address thirty, so these few runs stay below both.
     const auto forgot = [&](const QString& email) {

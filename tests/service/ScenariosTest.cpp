@@ -76,6 +76,31 @@ TEST_F(ServiceScenarios, AreFoundByTextTagsAuthorAndPage)
     EXPECT_EQ(page["scenarioMetaDataArray"][0]["author"].toString(), "second");
 }
 
+TEST_F(ServiceScenarios, AreCountedByTheirTagsAsTheTagsAndTheScenariosChange)
+{
+    const auto total = [&](const QString& query) {
+        return JsonOf(Get("/scenarios?count=1&" + query)).value("totalResults").toInt();
+    };
+    const int dam = Publish({{"title", "Dam"}, {"tags", QJsonArray{"English", "Comedy", "Comedy"}}});
+    const int river = Publish({{"title", "River"}, {"tags", QJsonArray{"English", "Comedy"}}});
+    Publish({{"title", "Pass"}, {"tags", QJsonArray{"French", "Comedy"}}});
+    PostRecord({{"title", "Draft"}, {"tags", QJsonArray{"English", "Comedy"}}});
+    EXPECT_EQ(total("category=Comedy&language=English"), 2);
+    EXPECT_EQ(total("category=Comedy"), 3);
+
+    ASSERT_TRUE(IsOk(PostRecord({{"uniqId", dam}, {"title", "Dam"}, {"tags", QJsonArray{"French", "Comedy"}}})));
+    ASSERT_TRUE(IsOk(PostRecord({{"uniqId", river}, {"title", "River"}, {"visibility", 2}})));
+    EXPECT_EQ(total("category=Comedy&language=English"), 0);
+    EXPECT_EQ(total("category=Comedy&language=French"), 2);
+    EXPECT_EQ(total("category=Comedy,Comedy&language=French"), 2);
+    EXPECT_EQ(total("language=English"), 0);
+
+    ASSERT_TRUE(
+        IsOk(Send(HttpRequest::Delete(QString("%1/scenarios?sid=%2&id=%3").arg(service.Url(), session).arg(dam)))));
+    EXPECT_EQ(total("category=Comedy&language=French"), 1);
+    EXPECT_EQ(total("category=Comedy"), 1);
+}
+
 TEST_F(ServiceScenarios, AreFoundByTheirWordsInAnyCaseAndAsTheyAreWritten)
 {
     Publish({{"title", "Ärger am Fluss"}, {"tags", QJsonArray{"Deutsch"}}});
