@@ -17,11 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A client has this long from its first byte, or from the end of its last answer, to the end of its request's head,
-/// however it spreads them out.
-constexpr auto headPatience = 10s;
-/// Later, while the body or the answer moves, each step may take this long.
-constexpr auto patience = 20s;
 /// What a refused client still sends is read and dropped for this long after the answer, or after its last bytes,
 /// since closing a socket with unread bytes would reset the connection and lose the answer.
 constexpr auto lingerPatience = 5s;
@@ -50,9 +45,10 @@ int ConnectToWorkers(const std::filesystem::path& workers)
 
 } // namespace
 
-Exchange::Exchange(SSL_CTX* context, int client, std::string address, Clock::time_point now)
-    : client(client), address(std::move(address)), deadline(now + headPatience), tls(SSL_new(context)),
-      tlsWants(EPOLLIN)
+Exchange::Exchange(SSL_CTX* context, const ConnectionSettings& settings, int client, std::string address,
+                   Clock::time_point now)
+    : client(client), address(std::move(address)), deadline(now + settings.headDeadline), settings(settings),
+      tls(SSL_new(context)), tlsWants(EPOLLIN)
 {
     if (!tls || SSL_set_fd(tls.get(), client) != 1)
         stage = Stage::Done;
@@ -120,7 +116,7 @@ bool Exchange::ReadHead(Clock::time_point now)
     }
     searchedBytes = 0;
 
-    const HeadReading head = service::ReadHead(received, address);
+    const HeadReading head = service::ReadHead(received, address, settings.proxies);
     if (head.state == HeadReading::State::Refused) {
         Refuse(head.status, head.text, now);
         return true;
@@ -133,7 +129,7 @@ bool Exchange::ReadHead(Clock::time_point now)
     // A client may send its next request before the answer to this one.
     received.erase(0, head.headBytes + early.size());
     stage = Stage::Body;
-    deadline = now + patience;
+    deadline = now + settings.stepDeadline;
     return true;
 }
 
@@ -146,7 +142,7 @@ bool Exchange::ReadBody(const std::filesystem::path& workers, Clock::time_point 
             return true;
         }
         stage = Stage::Relay;
-        deadline = now + patience;
+        deadline = now + settings.stepDeadline;
         return true;
     }
 
@@ -157,7 +153,7 @@ bool Exchange::ReadBody(const std::filesystem::path& workers, Clock::time_point 
     if (length <= 0)
         return WaitForTls(length);
     bodyLeft -= length;
-    deadline = now + patience;
+    deadline = now + settings.stepDeadline;
     return true;
 }
 
@@ -204,7 +200,7 @@ bool Exchange::Relay(Clock::time_point now)
         if (written <= 0)
             return WaitForTls(written) || hasMoved;
         answered += written;
-        deadline = now + patience;
+        deadline = now + settings.stepDeadline;
         hasMoved = true;
     }
 
@@ -258,7 +254,7 @@ void Exchange::WaitForNextRequest(Clock::time_point now)
     isAnswerWhole = false;
     isAnswerHeadReady = false;
     tlsWants = EPOLLIN;
-    deadline = now + headPatience;
+    deadline = now + settings.headDeadline;
 }
 
 bool Exchange::Linger(Clock::time_point now)
@@ -292,7 +288,7 @@ void Exchange::Refuse(int status, const std::string& text, Clock::time_point now
     isRefusal = true;
     keepsAlive = false;
     stage = Stage::Relay;
-    deadline = now + patience;
+    deadline = now + settings.stepDeadline;
 }
 
 void Exchange::CloseWorker()

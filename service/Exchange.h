@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/Handle.h"
+#include "service/Peers.h"
 
 #include <openssl/ssl.h>
 
@@ -12,6 +13,17 @@
 namespace ostrel::service {
 
 using Clock = std::chrono::steady_clock;
+
+/// What the operator may set about the clients' connections.
+struct ConnectionSettings
+{
+    TrustedProxies proxies;
+    /// A client has this long from its first byte, or from the end of its last answer, to the end of its request's
+    /// head, however it spreads them out.
+    std::chrono::seconds headDeadline{10};
+    /// Later, while the body or the answer moves, each step may take this long.
+    std::chrono::seconds stepDeadline{20};
+};
 
 /// One client's request and its answer, from the first byte of TLS to the last byte of the answer. It never waits:
 /// `Advance` does what can be done at once, and the events it waits for tell when to call it again.
@@ -26,7 +38,8 @@ struct Exchange
         bool isWorker;
     };
 
-    Exchange(SSL_CTX* context, int client, std::string address, Clock::time_point now);
+    Exchange(SSL_CTX* context, const ConnectionSettings& settings, int client, std::string address,
+             Clock::time_point now);
     ~Exchange();
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -64,6 +77,7 @@ private:
     void Refuse(int status, const std::string& text, Clock::time_point now);
     void CloseWorker();
 
+    const ConnectionSettings& settings;
     Handle<SSL, SSL_free> tls;
     std::uint32_t tlsWants;
     std::string received;

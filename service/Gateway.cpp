@@ -1,6 +1,5 @@
 #include "service/Gateway.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -43,27 +42,13 @@ std::size_t MaxClients()
     return std::max<std::size_t>((std::min(files.rlim_cur, wantedFiles) - 64) / 2, 16);
 }
 
-std::string AddressOf(const sockaddr_storage& peer)
-{
-    char text[INET6_ADDRSTRLEN] = "";
-    if (peer.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
-    } else if (peer.ss_family == AF_INET6) {
-        const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-        // A client of IPv4 on a socket of IPv6 is the same client as on one of IPv4.
-        if (IN6_IS_ADDR_V4MAPPED(&address))
-            inet_ntop(AF_INET, address.s6_addr + 12, text, sizeof text);
-        else
-            inet_ntop(AF_INET6, &address, text, sizeof text);
-    }
-    return text;
-}
-
 } // namespace
 
-Gateway::Gateway(const Certificate& certificate, int listener, std::filesystem::path workers)
-    : context(SSL_CTX_new(TLS_server_method())), listener(listener), workers(std::move(workers)),
-      poller(epoll_create1(EPOLL_CLOEXEC)), wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), maxClients(MaxClients())
+Gateway::Gateway(const Certificate& certificate, ConnectionSettings settings, int listener,
+                 std::filesystem::path workers)
+    : context(SSL_CTX_new(TLS_server_method())), settings(std::move(settings)), listener(listener),
+      workers(std::move(workers)), poller(epoll_create1(EPOLL_CLOEXEC)), wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      maxClients(MaxClients())
 {
     const std::string files = certificate.chain.string() + " with " + certificate.key.string();
     RequireOfGateway(poller >= 0 && wakeUp >= 0, "watch sockets");
@@ -155,7 +140,7 @@ void Gateway::Accept(Clock::time_point now)
     const int yes = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 
-    Exchange& exchange = exchanges.emplace_back(context.get(), client, address, now);
+    Exchange& exchange = exchanges.emplace_back(context.get(), settings, client, address, now);
     ++clientsByAddress[address];
     epoll_event watched{.events = EPOLLIN, .data = {.ptr = &exchange.clientEnd}};
     if (epoll_ctl(poller, EPOLL_CTL_ADD, client, &watched) != 0)
@@ -178,7 +163,9 @@ bool Gateway::Admit(const std::string& address)
         return true;
     };
 
-    if (clientsByAddress[address] >= maxClientsPerAddress && !DropOldest(&address))
+    // A proxy speaks for many players, and bounds the connections of each itself.
+    if (!settings.proxies.contains(address) && clientsByAddress[address] >= maxClientsPerAddress &&
+        !DropOldest(&address))
         return false;
     return exchanges.size() < maxClients || DropOldest(nullptr);
 }

@@ -17,7 +17,7 @@ class Gateway
 public:
     /// `listener` is the listening socket of the clients, `workers` the local socket on which the workers take whole
     /// requests.
-    Gateway(const Certificate& certificate, int listener, std::filesystem::path workers);
+    Gateway(const Certificate& certificate, ConnectionSettings settings, int listener, std::filesystem::path workers);
     ~Gateway();
     Gateway(const Gateway&) = delete;
     Gateway& operator=(const Gateway&) = delete;
@@ -38,6 +38,7 @@ private:
     void BeginToStop();
 
     Handle<SSL_CTX, SSL_CTX_free> context;
+    ConnectionSettings settings;
     int listener;
     std::filesystem::path workers;
     int poller;

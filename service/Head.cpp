@@ -19,14 +19,6 @@ bool IsNamed(std::string_view name, std::string_view wanted)
                               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == text.npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 HeadReading Refused(int status, std::string text)
 {
     return {.state = HeadReading::State::Refused, .text = std::move(text), .status = status};
@@ -46,7 +38,7 @@ const char* ReasonOf(int status)
 
 } // namespace
 
-HeadReading ReadHead(std::string_view received, std::string_view peer)
+HeadReading ReadHead(std::string_view received, std::string_view peer, const TrustedProxies& proxies)
 {
     const std::size_t end = received.find(headEnd);
     if (end == received.npos ? received.size() >= maxHeadBytes : end + headEnd.size() > maxHeadBytes)
@@ -58,8 +50,8 @@ HeadReading ReadHead(std::string_view received, std::string_view peer)
     const std::string_view head = received.substr(0, end);
     const std::size_t firstLineEnd = head.find(lineEnd);
     HeadReading reading{.state = HeadReading::State::Complete, .headBytes = end + headEnd.size()};
-    reading.text = std::string(head.substr(0, firstLineEnd));
-    reading.text.append(lineEnd).append(peerHeader).append(": ").append(peer);
+    std::string headers;
+    std::string forwarded;
 
     bool hasLength = false;
     reading.keepsAlive = head.substr(0, firstLineEnd).ends_with(" HTTP/1.1");
@@ -74,6 +66,9 @@ HeadReading ReadHead(std::string_view received, std::string_view peer)
             return Refused(400, std::string(malformed));
         if (IsNamed(name, peerHeader))
             continue;
+        // Headers of one name are one list.
+        if (IsNamed(name, "X-Forwarded-For"))
+            forwarded.append(forwarded.empty() ? "" : ",").append(line.substr(colon + 1));
         if (IsNamed(name, "Transfer-Encoding"))
             return Refused(411, "A request must state its length and must not be encoded.");
         if (IsNamed(name, "Connection") && IsNamed(Trimmed(line.substr(colon + 1)), "close"))
@@ -88,9 +83,11 @@ HeadReading ReadHead(std::string_view received, std::string_view peer)
             hasLength = true;
             reading.bodyBytes = static_cast<std::size_t>(*length);
         }
-        reading.text.append(lineEnd).append(line);
+        headers.append(lineEnd).append(line);
     }
-    reading.text.append(headEnd);
+    reading.text = std::string(head.substr(0, firstLineEnd));
+    reading.text.append(lineEnd).append(peerHeader).append(": ").append(ClientAddress(peer, forwarded, proxies));
+    reading.text.append(headers).append(headEnd);
     return reading;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/Peers.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,7 +34,8 @@ struct HeadReading
 
 /// A request without a length has no body, and one in chunks or with two lengths is refused, so that a request ends
 /// exactly where its worker stops reading.
-HeadReading ReadHead(std::string_view received, std::string_view peer);
+/// The peer is where the request came from; if that is a trusted proxy, the workers are told the client it names.
+HeadReading ReadHead(std::string_view received, std::string_view peer, const TrustedProxies& proxies);
 
 /// A whole answer by which the gateway refuses a request that no worker saw.
 std::string RefusalAnswer(int status, std::string_view text);

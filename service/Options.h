@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Exchange.h"
 #include "service/Outcome.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct Options
     std::string host;
     /// 0 picks a free one.
     int port = 0;
+    ConnectionSettings connections;
     bool needsConfirmation = true;
     bool wantsHelp = false;
 };

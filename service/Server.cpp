@@ -116,7 +116,7 @@ Server::PrivateFolder::~PrivateFolder()
     std::filesystem::remove_all(path, ignored);
 }
 
-Server::Server(const Certificate& certificate, const std::string& host, int port)
+Server::Server(const Certificate& certificate, const std::string& host, int port, ConnectionSettings settings)
 {
     // Each worker has a whole request before it starts, so these wait only for the gateway.
     set_keep_alive_max_count(1);
@@ -133,7 +133,7 @@ Server::Server(const Certificate& certificate, const std::string& host, int port
 
     const std::filesystem::path workers = workerFolder.path / "workers";
     const int clients = ListenForClients(host, port);
-    gateway = std::make_unique<Gateway>(certificate, clients, workers);
+    gateway = std::make_unique<Gateway>(certificate, std::move(settings), clients, workers);
     svr_sock_ = ListenForGateway(workers);
     address = "https://" + (host.empty() ? "localhost" : host) + ':' + std::to_string(PortOf(clients));
 }

@@ -15,7 +15,7 @@ class Server : public httplib::Server
 public:
     /// Takes the port, or a free one for 0. Clients queue up until `Serve` is called.
     /// With a host name it listens on every interface, and otherwise on loopback.
-    Server(const Certificate& certificate, const std::string& host, int port);
+    Server(const Certificate& certificate, const std::string& host, int port, ConnectionSettings settings);
     ~Server() override;
 
     const std::string& Address() const { return address; }

@@ -24,6 +24,15 @@ inline std::ptrdiff_t CharacterCount(std::string_view text)
     return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+/// Without the spaces and tabs around it.
+inline std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == text.npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 inline bool HasControlCharacters(std::string_view text)
 {
     return std::ranges::any_of(text, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; });

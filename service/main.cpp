@@ -48,7 +48,7 @@ int Run(const Options& options)
 
     Database database(options.dataDir / "service.sqlite");
     const Outbox outbox(options.dataDir / "outbox");
-    Server server(Certificate::In(options.dataDir), options.host, options.port);
+    Server server(Certificate::In(options.dataDir), options.host, options.port, options.connections);
     Accounts accounts(database, outbox, server.Address() + "/account", options.needsConfirmation);
     Scenarios scenarios(database);
     AddAccountRoutes(server, accounts);

@@ -191,6 +191,8 @@ TEST_F(ServiceTest, RefusesFaultyOptionsAndAPortThatIsTaken)
     EXPECT_EQ(exitCodeOf({"--port"}), 2);
     EXPECT_EQ(exitCodeOf({"--port=70000"}), 2);
     EXPECT_EQ(exitCodeOf({"--unknown"}), 2);
+    EXPECT_EQ(exitCodeOf({"--trusted-proxies", "proxy.example.org"}), 2);
+    EXPECT_EQ(exitCodeOf({"--head-deadline=0"}), 2);
     EXPECT_EQ(exitCodeOf({"--port", service.Url().section(':', -1)}), 1);
 }
 

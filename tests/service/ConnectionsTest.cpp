@@ -1,5 +1,6 @@
 #include "service/ServiceTest.h"
 
+#include <QHostAddress>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
@@ -11,20 +12,24 @@ namespace {
 
 struct ServiceConnections : ServiceTest
 {
-    /// Connected, and silent ever after.
-    std::unique_ptr<QTcpSocket> Idle() const
+    using ServiceTest::ServiceTest;
+
+    /// Connected, and silent ever after. Every address of 127.0.0.0/8 is this machine's.
+    std::unique_ptr<QTcpSocket> Idle(const char* from = "127.0.0.1") const
     {
         auto socket = std::make_unique<QTcpSocket>();
+        EXPECT_TRUE(socket->bind(QHostAddress(from)));
         socket->connectToHost("127.0.0.1", QUrl(service.Url()).port());
         EXPECT_TRUE(socket->waitForConnected());
         return socket;
     }
 
     /// Through the handshake.
-    std::unique_ptr<QSslSocket> Encrypted() const
+    std::unique_ptr<QSslSocket> Encrypted(const char* from = "127.0.0.1") const
     {
         auto socket = std::make_unique<QSslSocket>();
         socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        EXPECT_TRUE(socket->bind(QHostAddress(from)));
         socket->connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
         EXPECT_TRUE(socket->waitForEncrypted());
         return socket;
@@ -133,6 +138,68 @@ TEST_F(ServiceConnections, RefuseAHeadBeyondItsLimitWithoutReadingIt)
         EXPECT_EQ(reply.status, c.status) << c.headerBytes;
         EXPECT_EQ(ErrorOf(reply).isEmpty(), c.status == 200) << c.headerBytes;
     }
+    EXPECT_EQ(Get("/scenarios?count=1").status, 200);
+}
+
+struct ServiceBehindAProxy : ServiceConnections
+{
+    static constexpr const char* proxy = "127.0.0.2";
+    static constexpr const char* stranger = "127.0.0.3";
+
+    ServiceBehindAProxy() : ServiceConnections({"--trusted-proxies", QString("::1, ") + proxy}) {}
+
+    /// The status of a request for a reset mail to a new address, sent on a connection and naming a client.
+    int AskForMail(QSslSocket& socket, const QByteArray& forwarded)
+    {
+        socket.write("GET /account/forgot?email=nobody" + QByteArray::number(++mails) +
+                     "%40example.org HTTP/1.1\r\nHost: localhost\r\nX-Forwarded-For: " + forwarded +
+                     "\r\nConnection: close\r\n\r\n");
+        return ReadUntilClosed(socket).split(' ').value(1).toInt();
+    }
+    int AskForMail(const char* from, const QByteArray& forwarded) { return AskForMail(*Encrypted(from), forwarded); }
+
+    int mails = 0;
+};
+
+TEST_F(ServiceBehindAProxy, CountEachClientOfATrustedProxyAloneAndAStrangerAsItself)
+{
+    // Each address may ask for 30 mails an hour. The proxy appends the address it was reached from to whatever the
+    // client sent.
+    for (int request = 0; request < 30; ++request)
+        EXPECT_EQ(AskForMail(proxy, "198.51.100.9, 198.51.100.1"), 200) << request;
+    EXPECT_EQ(AskForMail(proxy, "198.51.100.1"), 429);
+    EXPECT_EQ(AskForMail(proxy, "198.51.100.2"), 200);
+
+    for (int request = 0; request < 30; ++request)
+        EXPECT_EQ(AskForMail(stranger, "198.51.100." + QByteArray::number(10 + request)), 200) << request;
+    EXPECT_EQ(AskForMail(stranger, "198.51.100.3"), 429);
+    EXPECT_EQ(AskForMail(proxy, "198.51.100.3"), 200);
+}
+
+TEST_F(ServiceBehindAProxy, LetATrustedProxyHoldTheConnectionsOfManyClients)
+{
+    const auto first = Encrypted(proxy);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    idle.reserve(120);
+    for (int index = 0; index < 120; ++index)
+        idle.push_back(Idle(proxy));
+    // From any other address, the oldest silent connections would have been dropped by now.
+    EXPECT_EQ(AskForMail(*first, "198.51.100.1"), 200);
+}
+
+struct ServiceWithAShortHeadDeadline : ServiceConnections
+{
+    ServiceWithAShortHeadDeadline() : ServiceConnections({"--head-deadline", "1"}) {}
+};
+
+TEST_F(ServiceWithAShortHeadDeadline, CloseAConnectionWhoseHeadTakesLongerThanTheDeadline)
+{
+    const auto slow = Slow();
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] { slow->write("x"); });
+    trickle.start(std::chrono::milliseconds(100));
+    // The usual deadline is ten seconds, so it would still be open.
+    EXPECT_TRUE(slow->waitForDisconnected(5'000));
     EXPECT_EQ(Get("/scenarios?count=1").status, 200);
 }
 

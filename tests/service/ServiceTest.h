@@ -17,6 +17,9 @@ struct ServiceTest : testing::Test
     static constexpr const char* email = "first@example.org";
     static constexpr const char* password = "correct horse";
 
+    /// `options` are further options of the service's command line.
+    explicit ServiceTest(const QStringList& options = {}) : service(RunningService::Confirmation::Required, options) {}
+
     static HttpReply Send(const HttpRequest& request) { return Await(Http::Send(request)); }
     static QJsonObject JsonOf(const HttpReply& reply) { return QJsonDocument::fromJson(reply.body).object(); }
     static QString ErrorOf(const HttpReply& reply) { return JsonOf(reply).value("error").toString(); }

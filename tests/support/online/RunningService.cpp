@@ -11,7 +11,8 @@
 
 namespace ostrel {
 
-RunningService::RunningService(Confirmation confirmation) : confirmation(confirmation)
+RunningService::RunningService(Confirmation confirmation, QStringList options)
+    : confirmation(confirmation), options(std::move(options))
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A test that crashes must not leave its service behind.
@@ -32,7 +33,7 @@ void RunningService::Start()
     QStringList arguments{"--data-dir", folder.path(), "--port", QString::number(QUrl(url).port(0))};
     if (confirmation == Confirmation::None)
         arguments << "--no-confirmation";
-    process.start(OSTREL_BIN_DIR "/scenario-service", arguments);
+    process.start(OSTREL_BIN_DIR "/scenario-service", arguments + options);
     while (!process.canReadLine())
         if (!process.waitForReadyRead())
             qFatal("The service did not start.");

@@ -14,7 +14,8 @@ class RunningService
 public:
     enum class Confirmation { Required, None };
 
-    explicit RunningService(Confirmation confirmation = Confirmation::Required);
+    /// `options` are further options of its command line.
+    explicit RunningService(Confirmation confirmation = Confirmation::Required, QStringList options = {});
     ~RunningService();
 
     const QString& Url() const { return url; }
@@ -37,6 +38,7 @@ public:
 private:
     QTemporaryDir folder;
     Confirmation confirmation;
+    QStringList options;
     QProcess process;
     QString url;
 };
