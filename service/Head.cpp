@@ -69,6 +69,13 @@ HeadReading ReadHead(std::string_view received, std::string_view peer, const Tru
         // Headers of one name are one list.
         if (IsNamed(name, "X-Forwarded-For"))
             forwarded.append(forwarded.empty() ? "" : ",").append(line.substr(colon + 1));
+        // The workers' library would rather compress with brotli, at a setting so slow that an answer of a few
+        // kilobytes takes ten milliseconds and more; gzip takes a fraction of one.
+        if (IsNamed(name, "Accept-Encoding")) {
+            if (line.find("gzip", colon) != line.npos)
+                headers.append(lineEnd).append("Accept-Encoding: gzip");
+            continue;
+        }
         if (IsNamed(name, "Transfer-Encoding"))
             return Refused(411, "A request must state its length and must not be encoded.");
         if (IsNamed(name, "Connection") && IsNamed(Trimmed(line.substr(colon + 1)), "close"))
