@@ -15,7 +15,7 @@ namespace {
 void SaveAndOpenAgain(DudiveroDovorid& editor)
 {
     QEventLoop loop;
-    editor.Save([&](const std::vector<Error>& errors) { loop.exit(errors.empty() ? 0 : 1); }, false);
+    editor.Save([&](const std::vector<Error>& errors) { loop.exit(errors.empty() ? 0 : 1); });
     if (loop.exec() != 0)
         qFatal("The scenario was not saved");
 

@@ -194,7 +194,7 @@ TEST_F(Controller, ClosingTheWindowAsksOnceAndQuitsOnlyAfterAGoodSave)
 
 TEST_F(Controller, AQuitRequestDuringASaveWaitsForIt)
 {
-    editor->Save({}, true);
+    editor->Save({}, {.showErrors = true});
     EXPECT_FALSE(editor->close());
     AwaitWork();
     EXPECT_FALSE(editor->isVisible());
@@ -211,7 +211,7 @@ TEST_F(Controller, ATemporarySaveLeavesTheScenarioFolderAndItsChangesAlone)
     ASSERT_EQ(Open().meta.UniqueDir(), folder);
 
     Enter("Scenario Name", "Valley");
-    editor->Save({}, true, true);
+    editor->Save({}, {.showErrors = true, .temporary = true});
     AwaitWork();
     EXPECT_EQ(ReadFile(folder + "/meta.json"), saved);
     EXPECT_TRUE(editor->HasUnsavedChanges());

@@ -48,7 +48,7 @@ public:
 
     // Saving and leaving
     bool HasUnsavedChanges() const;
-    void Save(const OnSaved& onCompleteCallback, bool showErrors, bool isTempFile = false) override;
+    void Save(const OnSaved& onCompleteCallback, SaveOptions options = {}) override;
     /// Goes on with something that drops the open scenario, after asking if there are changes to lose.
     void GuardUnsavedChanges(const std::function<void()>& proceed);
     void GoMainMenu();
@@ -101,7 +101,7 @@ private:
     void OpenMenu(OverlayMenu& menu, Lab::TopBarLayout layout);
     void OnWidgetChangedValue(const WidgetEvent& edit);
     void OnAutomaticSignInResponse(const Error& error);
-    void OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors, bool isTempFile);
+    void OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, SaveOptions options);
     void SaveAndQuit();
     const MetaVariables* OpenMeta() const;
 

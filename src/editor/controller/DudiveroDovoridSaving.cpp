@@ -27,7 +27,7 @@ bool DudiveroDovorid::HasUnsavedChanges() const
     return scenario && (scenario->HasNeverBeenSaved() || !labs->GetUnsavedScenarioLabs().empty());
 }
 
-void DudiveroDovorid::Save(const OnSaved& onCompleteCallback, bool showErrors, bool isTempFile)
+void DudiveroDovorid::Save(const OnSaved& onCompleteCallback, SaveOptions options)
 {
     if (!scenario)
         return Log::Warning("Tried to save when no scenario was loaded.");
@@ -35,22 +35,22 @@ void DudiveroDovorid::Save(const OnSaved& onCompleteCallback, bool showErrors, b
     // Taking the focus also commits what was being typed, before the worker reads the scenario.
     const auto progress = Dialogs::Progress::Titled(Locale::Text<Tags::PopupTitle>("Saving"));
     scenario->meta.version = Application::Version();
-    const QString folder = isTempFile ? scenario->GetTemporarySaveDirectoryAndroid()
-                                      : QDir(ScenarioSaver::GetScenarioSaveRoot()).filePath(scenario->meta.UniqueDir());
+    const QString folder = options.temporary
+                               ? scenario->GetTemporarySaveDirectoryAndroid()
+                               : QDir(ScenarioSaver::GetScenarioSaveRoot()).filePath(scenario->meta.UniqueDir());
     Log::Info("Saving scenario to {0}", folder);
 
     isSaving = true;
     ScenarioSaver(scenario).Save(folder, this, [=, this](const std::vector<Error>& errors) {
         isSaving = false;
         progress.Close();
-        OnSaveCompleted(errors, onCompleteCallback, showErrors, isTempFile);
+        OnSaveCompleted(errors, onCompleteCallback, options);
         if (std::exchange(quitsAfterSave, false))
             close();
     });
 }
 
-void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, bool showErrors,
-                                      bool isTempFile)
+void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const OnSaved& callback, SaveOptions options)
 {
     for (const Error& error : errors)
         Log::Error(error.GetLocalisedError());
@@ -59,11 +59,12 @@ void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const On
         Log::Info("It's saved :)");
         // A temporary copy leaves the scenario's own folder as it was, so what was changed is still unsaved.
         for (Lab* lab : labs->GetAllLabs())
-            lab->hasUnsavedChanges = lab->hasUnsavedChanges && isTempFile;
-    } else if (showErrors) {
-        Dialogs::Show({.description = SaveFailureText(errors),
-                       .positive = {Locale::Text<Tags::Button>("Retry"), [=, this] { Save(callback, true); }},
-                       .hasCloseButton = true});
+            lab->hasUnsavedChanges = lab->hasUnsavedChanges && options.temporary;
+    } else if (options.showErrors) {
+        Dialogs::Show(
+            {.description = SaveFailureText(errors),
+             .positive = {Locale::Text<Tags::Button>("Retry"), [=, this] { Save(callback, {.showErrors = true}); }},
+             .hasCloseButton = true});
     }
     if (callback)
         callback(errors);
@@ -81,7 +82,8 @@ void DudiveroDovorid::GuardUnsavedChanges(const std::function<void()>& proceed)
     Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Warning: Unsaved Changes"),
                    .description = Locale::Text<Tags::PopupDescription>(
                        "Your Scenario has unsaved changes. What would you like to do?"),
-                   .positive = {Locale::Text<Tags::Button>("Save and Quit"), [=, this] { Save(proceedIfSaved, true); }},
+                   .positive = {Locale::Text<Tags::Button>("Save and Quit"),
+                                [=, this] { Save(proceedIfSaved, {.showErrors = true}); }},
                    .negative = {Locale::Text<Tags::Button>("Quit Without Saving"), proceed, Dialogs::Risk::Destroys},
                    .hasCloseButton = true});
 }
@@ -135,7 +137,7 @@ void DudiveroDovorid::SaveAndQuit()
                                     [this] { QuitApplicationWithoutPopup(); }, Dialogs::Risk::Destroys},
                        .hasCloseButton = true});
     };
-    Save(quitIfSaved, false);
+    Save(quitIfSaved);
 }
 
 void DudiveroDovorid::QuitApplicationWithoutPopup()

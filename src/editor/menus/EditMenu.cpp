@@ -28,7 +28,7 @@ EditMenu::EditMenu(DudiveroDovorid& controller)
     : dudiveroDovorid(controller), view(new WidgetSystem(controller.widgetFactory)),
       uiTest(AttributeBundle::CreateButton(Locale::T("Test"), "icons/test", CloseThenDo([this] { GoTest(); }))),
       uiSave(AttributeBundle::CreateButton(Locale::T("Save"), "icons/save",
-                                           CloseThenDo([this] { dudiveroDovorid.Save({}, true); }))),
+                                           CloseThenDo([this] { dudiveroDovorid.Save({}, {.showErrors = true}); }))),
       uiMain(AttributeBundle::CreateButton(Locale::T("Quit to Main Menu"), "icons/quit",
                                            CloseThenDo([this] { dudiveroDovorid.GoMainMenu(); })))
 {
@@ -86,7 +86,7 @@ void EditMenu::GoTest()
                    .description = Locale::Text<Tags::PopupDescription>(
                        "Your Scenario has unsaved changes. What would you like to do?"),
                    .positive = {Locale::Text<Tags::Button>("Save & Test"),
-                                [=, this] { dudiveroDovorid.Save(testIfSaved, true); }},
+                                [=, this] { dudiveroDovorid.Save(testIfSaved, {.showErrors = true}); }},
                    .negative = {Locale::Text<Tags::Button>("Cancel")},
                    .hasCloseButton = true});
 }
@@ -110,7 +110,7 @@ void EditMenu::TestScenarioMobile(const ScenarioPtr& scenario)
         Log::Debug("Zip was created sucessfully");
         Launch(archivePath);
     };
-    dudiveroDovorid.Save(packAndLaunch, false);
+    dudiveroDovorid.Save(packAndLaunch);
 }
 
 void EditMenu::Launch(const QString& archivePath) const

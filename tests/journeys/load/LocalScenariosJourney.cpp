@@ -229,7 +229,7 @@ TEST_F(LocalScenarios, DeletingTheOpenScenarioClosesItAndNothingSavesItBack)
         EXPECT_EQ(Title(), "Brask Inc. Scenario Creator");
     }
     EXPECT_TRUE(editor->WantsToQuit());
-    editor->Save({}, true);
+    editor->Save({}, {.showErrors = true});
     AwaitWork();
     EXPECT_THAT(Folders(), ElementsAre());
 }

@@ -69,7 +69,7 @@ void ImageField::OfferToSave() const
             GoEdit();
     };
     // The popup lives in the editor's window, so it cannot outlast the editor.
-    const auto save = [editor = Editor(), editIfSaved] { editor->Save(editIfSaved, true); };
+    const auto save = [editor = Editor(), editIfSaved] { editor->Save(editIfSaved, {.showErrors = true}); };
     Dialogs::Show({.title = Locale::Text<Tags::PopupTitle>("Unsaved Scenario"),
                    .description =
                        Locale::Text<Tags::PopupDescription>("The scenario must be saved before you can change images."),
