@@ -219,6 +219,26 @@ TEST_F(Controller, ATemporarySaveLeavesTheScenarioFolderAndItsChangesAlone)
     EXPECT_TRUE(ReadFile(copy + "/meta.json").contains("Valley"));
 }
 
+TEST_F(Controller, ARetriedTemporarySaveIsStillTemporary)
+{
+    Enter("Scenario Name", "Ridge");
+    Command("Save");
+    const QString folder = Open().GetDirectory();
+    const QByteArray saved = ReadFile(folder + "/meta.json");
+    const QString copies = Application::TemporaryCachePath() + "/scenarios";
+    WriteFile(copies, "in the way");
+
+    Enter("Scenario Name", "Valley");
+    editor->Save({}, {.showErrors = true, .temporary = true});
+    AwaitWork();
+    QFile::remove(copies);
+    Answer("Retry");
+    AwaitWork();
+    EXPECT_EQ(ReadFile(folder + "/meta.json"), saved);
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+    EXPECT_TRUE(ReadFile(copies + "/" + QFileInfo(folder).fileName() + "/meta.json").contains("Valley"));
+}
+
 TEST_F(Controller, EachWayATestCanFailIsNamed)
 {
     BlockSaving();

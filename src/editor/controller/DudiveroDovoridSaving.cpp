@@ -61,10 +61,9 @@ void DudiveroDovorid::OnSaveCompleted(const std::vector<Error>& errors, const On
         for (Lab* lab : labs->GetAllLabs())
             lab->hasUnsavedChanges = lab->hasUnsavedChanges && options.temporary;
     } else if (options.showErrors) {
-        Dialogs::Show(
-            {.description = SaveFailureText(errors),
-             .positive = {Locale::Text<Tags::Button>("Retry"), [=, this] { Save(callback, {.showErrors = true}); }},
-             .hasCloseButton = true});
+        Dialogs::Show({.description = SaveFailureText(errors),
+                       .positive = {Locale::Text<Tags::Button>("Retry"), [=, this] { Save(callback, options); }},
+                       .hasCloseButton = true});
     }
     if (callback)
         callback(errors);
