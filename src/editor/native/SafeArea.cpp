@@ -24,7 +24,7 @@ void SafeArea::SetAllApplied(bool isApplied)
 {
     Log::Info(isApplied ? "Enabling safe areas" : "Disabling safe areas");
     for (QObject* root : Scene::Roots())
-        for (SafeArea* area : Scene::FindBelow<SafeArea>(*root, true))
+        for (SafeArea* area : Scene::FindBelow<SafeArea>(*root, Scene::Inactive::Include))
             isApplied ? area->ApplySafeArea() : area->UnapplySafeArea();
 }
 

@@ -26,7 +26,7 @@ SoundController& SoundController::sharedInstance()
 {
     static QPointer<SoundController> instance;
     if (!instance)
-        instance = Utils::FindComponentInScene<SoundController>(false);
+        instance = Utils::FindComponentInScene<SoundController>(Scene::Inactive::Skip);
     if (!instance)
         instance = new SoundController(&Scene::Persistent());
     return *instance;

@@ -30,7 +30,7 @@ private:
     static T* FindOrCreate()
     {
         for (QObject* root : Scene::Roots())
-            if (const std::vector<T*> found = Scene::FindBelow<T>(*root, false); !found.empty())
+            if (const std::vector<T*> found = Scene::FindBelow<T>(*root, Scene::Inactive::Skip); !found.empty())
                 return found.front();
 
         auto* created = new T;

@@ -17,19 +17,19 @@ QString GetSceneObjectPath(const Sprite& asset);
 
 /// Root by root, parents before their children.
 template <class T>
-std::vector<T*> FindComponentsInScene(bool includeInactive)
+std::vector<T*> FindComponentsInScene(Scene::Inactive inactive)
 {
     std::vector<T*> all;
     for (QObject* root : Scene::Roots())
-        std::ranges::copy(Scene::FindBelow<T>(*root, includeInactive), std::back_inserter(all));
+        std::ranges::copy(Scene::FindBelow<T>(*root, inactive), std::back_inserter(all));
     return all;
 }
 
 /// The first of `FindComponentsInScene`, or null.
 template <class T>
-T* FindComponentInScene(bool includeInactive)
+T* FindComponentInScene(Scene::Inactive inactive)
 {
-    return Scene::FindFirst<T>(includeInactive);
+    return Scene::FindFirst<T>(inactive);
 }
 
 } // namespace ostrel::Utils

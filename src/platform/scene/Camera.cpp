@@ -7,7 +7,7 @@ namespace ostrel {
 
 Camera* Camera::Main()
 {
-    return Scene::FindFirst<Camera>(false);
+    return Scene::FindFirst<Camera>(Scene::Inactive::Skip);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const

@@ -22,6 +22,9 @@ bool IsActiveSelf(const QObject& object);
 bool IsActive(const QObject& object);
 void SetActive(QObject& object, bool isActive);
 
+/// Whether a search goes into objects that are switched off, and below them.
+enum class Inactive { Include, Skip };
+
 /// The object itself or the nearest parent that is a T, or null. T may be an interface.
 template <class T>
 T* FindInParents(QObject* object)
@@ -34,25 +37,25 @@ T* FindInParents(QObject* object)
 
 /// Every T at or below the object, parents before their children.
 template <class T>
-std::vector<T*> FindBelow(QObject& object, bool includeInactive)
+std::vector<T*> FindBelow(QObject& object, Inactive inactive)
 {
     std::vector<T*> all;
-    if (!includeInactive && !IsActiveSelf(object))
+    if (inactive == Inactive::Skip && !IsActiveSelf(object))
         return all;
     if (auto* found = dynamic_cast<T*>(&object))
         all.push_back(found);
     for (QObject* child : object.children())
-        for (T* found : FindBelow<T>(*child, includeInactive))
+        for (T* found : FindBelow<T>(*child, inactive))
             all.push_back(found);
     return all;
 }
 
 /// The first T in the whole scene, root by root, or null.
 template <class T>
-T* FindFirst(bool includeInactive)
+T* FindFirst(Inactive inactive)
 {
     for (QObject* root : Roots())
-        if (const std::vector<T*> found = FindBelow<T>(*root, includeInactive); !found.empty())
+        if (const std::vector<T*> found = FindBelow<T>(*root, inactive); !found.empty())
             return found.front();
     return nullptr;
 }

@@ -23,7 +23,8 @@ QWidget* Find()
     if (tagged)
         return tagged;
     for (QObject* root : Scene::Roots()) {
-        if (const std::vector<QWidget*> canvases = Scene::FindBelow<QWidget>(*root, false); !canvases.empty()) {
+        if (const std::vector<QWidget*> canvases = Scene::FindBelow<QWidget>(*root, Scene::Inactive::Skip);
+            !canvases.empty()) {
             Log::Warning("No object tagged \"master canvas\" was found; using the first canvas in the scene instead.");
             return canvases.front();
         }

@@ -7,7 +7,8 @@ namespace ostrel {
 FillSprite::FillSprite(QObject& object, SpriteRenderer* renderer, const QString& shader)
     : QObject(&object), spriteRenderer(renderer)
 {
-    if (const auto found = Scene::FindBelow<SpriteRenderer>(object, true); !spriteRenderer && !found.empty())
+    if (const auto found = Scene::FindBelow<SpriteRenderer>(object, Scene::Inactive::Include);
+        !spriteRenderer && !found.empty())
         spriteRenderer = found.front();
     if (auto own = CreateMaterial(shader); own && spriteRenderer) {
         spriteRenderer->material = std::move(own);

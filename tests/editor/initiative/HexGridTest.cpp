@@ -39,7 +39,7 @@ struct HexGrid : InitiativeTest
         screen::Settle();
     }
 
-    std::vector<HexTile*> Tiles() const { return Scene::FindBelow<HexTile>(*editor, true); }
+    std::vector<HexTile*> Tiles() const { return Scene::FindBelow<HexTile>(*editor, Scene::Inactive::Include); }
 };
 
 TEST_F(HexGrid, TheSelectionDecidesTheTitleAndTheButtons)

@@ -17,8 +17,8 @@ TEST(SceneSearch, GoesRootByRootAndSkipsWhatIsSwitchedOff)
     Scene::AddRoot(second);
     Scene::SetActive(first, false);
 
-    EXPECT_THAT(FindComponentsInScene<QTimer>(true), testing::ElementsAre(&child, &second));
-    EXPECT_EQ(FindComponentInScene<QTimer>(false), &second);
+    EXPECT_THAT(FindComponentsInScene<QTimer>(Scene::Inactive::Include), testing::ElementsAre(&child, &second));
+    EXPECT_EQ(FindComponentInScene<QTimer>(Scene::Inactive::Skip), &second);
     EXPECT_EQ(GetSceneObjectPath(&child), "Canvas/Clock");
     EXPECT_EQ(GetSceneObjectPath(nullptr), "null");
 }

@@ -152,7 +152,7 @@ QWidget* ScrollTo(QWidget& root, const QString& name)
     screen::Settle();
     if (QWidget* found = screen::Find(root, name))
         return found;
-    for (RecyclingScroller* scroller : Scene::FindBelow<RecyclingScroller>(root, false)) {
+    for (RecyclingScroller* scroller : Scene::FindBelow<RecyclingScroller>(root, Scene::Inactive::Skip)) {
         const int start = scroller->ScrollPosition();
         scroller->SetScrollPosition(0);
         for (int previous = -1; scroller->ScrollPosition() != previous; scroller->ScrollByKey(Qt::Key_PageDown)) {
