@@ -228,7 +228,19 @@ CSVContainer::Cell CSVContainer::GetValue(int row, int col) const
     return ValidRow(row) && ValidCol(row, col) ? csv.At(row, col) : QString();
 }
 
+CSVContainer::Cell CSVContainer::GetValue(int row, const FieldColumn& col) const
+{
+    if (!col.index)
+        return GetValue(row, col.field->Name());
+    return ValidRow(row) ? csv.At(row, *col.index) : std::nullopt;
+}
+
 QStringList CSVContainer::GetArray(int row, const QString& col) const
+{
+    return Split(GetValue(row, col));
+}
+
+QStringList CSVContainer::GetArray(int row, const FieldColumn& col) const
 {
     return Split(GetValue(row, col));
 }

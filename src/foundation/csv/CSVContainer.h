@@ -100,12 +100,39 @@ public:
         return TryParse(row, *index, value);
     }
 
+    /// A `FromSpreadsheet` field of a record type and the column of this table that holds it.
+    struct FieldColumn
+    {
+        const FieldInfo* field = nullptr;
+        /// None if the table lacks the column.
+        std::optional<int> index;
+        bool isPublic = true;
+    };
+    /// Found once, they serve every row: a row then costs no look-up by name.
+    std::vector<FieldColumn> ColumnsOf(const RecordType& type) const;
+
+    /// As by name, without the look-up.
+    Cell GetValue(int row, const FieldColumn& col) const;
+    QStringList GetArray(int row, const FieldColumn& col) const;
+    template <class T>
+    auto TryParse(int row, const FieldColumn& col, T& value) const -> decltype(TryParse(row, 0, value))
+    {
+        value = T{};
+        return col.index && TryParse(row, *col.index, value);
+    }
+
     /// Fills the record's `FromSpreadsheet` fields from a row and lets it finish the job. The value lists the fields
     /// that could not be handled. A list with a piece that does not convert fails the load as a whole.
     template <Record T>
     ErrorOr<std::vector<Error>> Load(int row, T& creatable) const
     {
-        return LoadRecord(row, creatable, creatable);
+        return Load(row, creatable, ColumnsOf(T::Fields()));
+    }
+    /// The same with the columns of T's fields, found beforehand for the rows of this table.
+    template <Record T>
+    ErrorOr<std::vector<Error>> Load(int row, T& creatable, const std::vector<FieldColumn>& columns) const
+    {
+        return LoadRecord(row, creatable, creatable, columns);
     }
 
 private:
@@ -118,7 +145,8 @@ private:
     bool HasCell(int row, int col) const;
     template <class T, class Parser>
     bool ReadCell(int row, int col, T& value, const char* typeWord, const Parser& parse) const;
-    ErrorOr<std::vector<Error>> LoadRecord(int row, const RecordRef& record, IExcelCreatable& creatable) const;
+    ErrorOr<std::vector<Error>> LoadRecord(int row, const RecordRef& record, IExcelCreatable& creatable,
+                                           const std::vector<FieldColumn>& columns) const;
 
     CSVRows csv;
     QStringList colIds;

@@ -27,7 +27,8 @@ QString TypeName(const FieldType& type)
 class FieldLoader
 {
 public:
-    FieldLoader(const CSVContainer& table, int row, const QString& column, ValueRef field, std::vector<Error>& problems)
+    FieldLoader(const CSVContainer& table, int row, const CSVContainer::FieldColumn& column, ValueRef field,
+                std::vector<Error>& problems)
         : table(table), row(row), column(column), field(field), problems(problems)
     {}
 
@@ -85,7 +86,7 @@ private:
         if (table.GetValue(row, column).value_or(QString()).isEmpty())
             return Error::none;
         std::vector<Number> numbers;
-        const ErrorOr<bool> parsed = table.TryParse(row, column, numbers, table.GetArray(row, column));
+        const ErrorOr<bool> parsed = table.TryParse(row, column.field->Name(), numbers, table.GetArray(row, column));
         if (parsed.GetValue())
             SetList(numbers);
         return parsed.Demote();
@@ -113,30 +114,38 @@ private:
 
     void RefuseType()
     {
-        problems.emplace_back(
-            Format("Could not load '{0}' with field type '{1}' from spreadsheet.", column, TypeName(field.Type())));
+        problems.emplace_back(Format("Could not load '{0}' with field type '{1}' from spreadsheet.",
+                                     column.field->Name(), TypeName(field.Type())));
     }
 
     const CSVContainer& table;
     int row;
-    const QString& column;
+    const CSVContainer::FieldColumn& column;
     ValueRef field;
     std::vector<Error>& problems;
 };
 
 } // namespace
 
-ErrorOr<std::vector<Error>> CSVContainer::LoadRecord(int row, const RecordRef& record, IExcelCreatable& creatable) const
+std::vector<CSVContainer::FieldColumn> CSVContainer::ColumnsOf(const RecordType& type) const
+{
+    std::vector<FieldColumn> columns;
+    for (const FieldInfo& field : type)
+        if (field.Find<FromSpreadsheet>())
+            columns.push_back({&field, IndexOf(field.Name()), !field.Find<NonPublic>()});
+    return columns;
+}
+
+ErrorOr<std::vector<Error>> CSVContainer::LoadRecord(int row, const RecordRef& record, IExcelCreatable& creatable,
+                                                     const std::vector<FieldColumn>& columns) const
 {
     std::vector<Error> problems;
-    for (const FieldInfo& field : record.Fields()) {
-        if (!field.Find<FromSpreadsheet>())
-            continue;
-        if (field.Find<NonPublic>())
+    for (const FieldColumn& column : columns) {
+        if (!column.isPublic)
             problems.emplace_back(
                 Format("Variable '{0}' is not public but has been marked as [FromSpreadsheet]. Data is not loaded.",
-                       field.Name()));
-        else if (const Error failure = FieldLoader(*this, row, field.Name(), field.In(record), problems).Load();
+                       column.field->Name()));
+        else if (const Error failure = FieldLoader(*this, row, column, column.field->In(record), problems).Load();
                  failure.HasError())
             return failure;
     }

@@ -39,9 +39,10 @@ Error LoadTable(Table<Row>& rows, const QString& path, const QString& rowFailure
         return table.Demote();
 
     const CSVContainer& csv = table.GetValue();
+    const std::vector<CSVContainer::FieldColumn> columns = csv.ColumnsOf(Row::Fields());
     for (int index = 0; index < csv.Count(); ++index) {
         auto row = std::make_shared<Row>();
-        const ErrorOr<std::vector<Error>> faults = csv.Load(index, *row);
+        const ErrorOr<std::vector<Error>> faults = csv.Load(index, *row, columns);
         if (faults.HasError())
             return faults.Demote();
         if (!faults.GetValue().empty())
