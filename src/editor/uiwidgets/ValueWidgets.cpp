@@ -45,7 +45,7 @@ struct NumberKind<float>
     static QString Bound(float number)
     {
         const bool wouldReadAsZero = number != 0 && std::abs(number) < 0.005f;
-        return Locale::Number(number, wouldReadAsZero ? 4 : 2, false);
+        return Locale::Number(number, wouldReadAsZero ? 4 : 2);
     }
     // Thousands must be whole groups, so that "1,5" is refused and not taken for 15.
     static float Parse(const QString& text, bool& isNumber)

@@ -160,20 +160,20 @@ QString TextWithArgs(const std::optional<QString>& englishFormat, FormatArgs arg
     return TryFormat(FormatString(text), args).value_or(*englishFormat);
 }
 
-QString Number(float num, int decimals, bool alwaysShowSign)
+QString Number(float num, int decimals, Sign sign)
 {
-    const QString sign = alwaysShowSign && num > 0 ? "+" : "";
-    return sign + Format(Format("{{0:N{0}}}", std::clamp(decimals, 0, 99)), num);
+    const QString plus = sign == Sign::PlusToo && num > 0 ? "+" : "";
+    return plus + Format(Format("{{0:N{0}}}", std::clamp(decimals, 0, 99)), num);
 }
 
-QString Number(qint64 num, bool alwaysShowSign)
+QString Number(qint64 num, Sign sign)
 {
-    return Format(alwaysShowSign ? "{0:+0;-#}" : "{0:N0}", num);
+    return Format(sign == Sign::PlusToo ? "{0:+0;-#}" : "{0:N0}", num);
 }
 
 QString Money(float num, int decimals)
 {
-    return Format(CurrentLanguage().currencyFormat, Number(num, decimals, false));
+    return Format(CurrentLanguage().currencyFormat, Number(num, decimals));
 }
 
 QString Money(int num)
@@ -181,10 +181,10 @@ QString Money(int num)
     return Format(CurrentLanguage().currencyFormat, Number(num));
 }
 
-QString Percent(float num, int decimals, bool alwaysShowSign)
+QString Percent(float num, int decimals, Sign sign)
 {
-    const QString sign = alwaysShowSign && num >= 0 ? "+" : "";
-    return sign + Format(Format("{{0:P{0}}}", std::clamp(decimals, 0, 10)), num);
+    const QString plus = sign == Sign::PlusToo && num >= 0 ? "+" : "";
+    return plus + Format(Format("{{0:P{0}}}", std::clamp(decimals, 0, 10)), num);
 }
 
 QString DoubleQuoteStart()

@@ -79,14 +79,17 @@ QString OptionTitle(const QString& format, const First& first, const Args&... ar
     return Text(format, first, args...);
 }
 
+/// Whether a number above zero shows a plus, as a change does. A whole number or a percentage shows one at zero too.
+enum class Sign { MinusOnly, PlusToo };
+
 // Numbers read the same in every language: "1,234.50".
-QString Number(float num, int decimals, bool alwaysShowSign);
-/// With its sign shown the number is not grouped.
-QString Number(qint64 num, bool alwaysShowSign = false);
+QString Number(float num, int decimals, Sign sign = Sign::MinusOnly);
+/// With a plus the number is not grouped.
+QString Number(qint64 num, Sign sign = Sign::MinusOnly);
 QString Money(float num, int decimals);
 QString Money(int num);
 /// Of a fraction: 0.25 is "25%".
-QString Percent(float num, int decimals, bool alwaysShowSign = false);
+QString Percent(float num, int decimals, Sign sign = Sign::MinusOnly);
 
 QString DoubleQuoteStart();
 QString DoubleQuoteEnd();

@@ -153,17 +153,17 @@ TEST_F(LocaleTest, NumbersReadTheSameUnderAGermanSystemLocale)
     QLocale::setDefault(QLocale::German);
 
     const std::pair<QString, QString> cases[] = {
-        {Locale::Number(-1234.5f, 2, false), "-1,234.50"},
-        {Locale::Number(0.5f, 2, true), "+0.50"},
-        {Locale::Number(0.0f, 2, true), "0.00"},
-        {Locale::Number(1234, false), "1,234"},
-        {Locale::Number(-1234, true), "-1234"},
-        {Locale::Number(0, true), "+0"},
+        {Locale::Number(-1234.5f, 2), "-1,234.50"},
+        {Locale::Number(0.5f, 2, Locale::Sign::PlusToo), "+0.50"},
+        {Locale::Number(0.0f, 2, Locale::Sign::PlusToo), "0.00"},
+        {Locale::Number(1234), "1,234"},
+        {Locale::Number(-1234, Locale::Sign::PlusToo), "-1234"},
+        {Locale::Number(0, Locale::Sign::PlusToo), "+0"},
         {Locale::Money(1234.5f, 2), "1,234.50$"},
         {Locale::Money(1234), "1,234$"},
-        {Locale::Percent(0.256f, 1, false), "25.6%"},
-        {Locale::Percent(0, -3, true), "+0%"},
-        {Locale::Percent(-0.5f, 25, true), "-50.0000000000%"},
+        {Locale::Percent(0.256f, 1), "25.6%"},
+        {Locale::Percent(0, -3, Locale::Sign::PlusToo), "+0%"},
+        {Locale::Percent(-0.5f, 25, Locale::Sign::PlusToo), "-50.0000000000%"},
         {Locale::SingleQuoteStart(), "„"},
     };
     for (const auto& [text, expected] : cases)
