@@ -45,10 +45,10 @@ int ConnectToWorkers(const std::filesystem::path& workers)
 
 } // namespace
 
-Exchange::Exchange(SSL_CTX* context, const ConnectionSettings& settings, int client, std::string address,
-                   Clock::time_point now)
+Exchange::Exchange(SSL_CTX* context, const ConnectionSettings& settings, const std::filesystem::path& folder,
+                   int client, std::string address, Clock::time_point now)
     : client(client), address(std::move(address)), deadline(now + settings.headDeadline), settings(settings),
-      tls(SSL_new(context)), tlsWants(EPOLLIN)
+      tls(SSL_new(context)), tlsWants(EPOLLIN), answer(folder)
 {
     if (!tls || SSL_set_fd(tls.get(), client) != 1)
         stage = Stage::Done;
@@ -71,7 +71,7 @@ bool Exchange::Advance(const std::filesystem::path& workers, Clock::time_point n
 
 std::uint32_t Exchange::ClientEvents() const
 {
-    if (stage == Stage::Relay && answered == answer.size())
+    if (stage == Stage::Relay && answer.IsEmpty())
         return 0;
     return tlsWants;
 }
@@ -183,8 +183,15 @@ bool Exchange::Relay(Clock::time_point now)
             stage = Stage::Done;
             return false;
         }
+        // The head is changed before any of it is sent, so it stays in memory.
+        const std::string_view bytes(chunk, std::max<ssize_t>(length, 0));
+        if (!isAnswerHeadReady) {
+            answer.Front().append(bytes);
+        } else if (length > 0 && !answer.Push(bytes)) {
+            stage = Stage::Done;
+            return false;
+        }
         if (length >= 0) {
-            answer.append(chunk, length);
             isAnswerWhole = length == 0;
             hasMoved = true;
         }
@@ -194,17 +201,22 @@ bool Exchange::Relay(Clock::time_point now)
 
     if (!isAnswerHeadReady && !PrepareAnswerHead())
         return hasMoved;
-    if (answered < answer.size()) {
-        const int length = std::min<std::size_t>(answer.size() - answered, INT_MAX);
-        const int written = SSL_write(tls.get(), answer.data() + answered, length);
+    const std::optional<std::string_view> unsent = answer.Next();
+    if (!unsent) {
+        stage = Stage::Done;
+        return false;
+    }
+    if (!unsent->empty()) {
+        const int length = static_cast<int>(std::min<std::size_t>(unsent->size(), INT_MAX));
+        const int written = SSL_write(tls.get(), unsent->data(), length);
         if (written <= 0)
             return WaitForTls(written) || hasMoved;
-        answered += written;
+        answer.Pop(written);
         deadline = now + settings.stepDeadline;
         hasMoved = true;
     }
 
-    if (isAnswerWhole && answered == answer.size()) {
+    if (isAnswerWhole && answer.IsEmpty()) {
         // A refused client may still be sending, and would take a closing connection for a failure.
         if (isRefusal) {
             stage = Stage::Linger;
@@ -226,8 +238,9 @@ bool Exchange::Relay(Clock::time_point now)
 
 bool Exchange::PrepareAnswerHead()
 {
-    const std::size_t headEnd = answer.find("\r\n\r\n");
-    if (headEnd == answer.npos) {
+    std::string& front = answer.Front();
+    const std::size_t headEnd = front.find("\r\n\r\n");
+    if (headEnd == front.npos) {
         // A worker that ends before its head is whole has failed, and the client learns it from the closing.
         keepsAlive = isAnswerWhole ? false : keepsAlive;
         return isAnswerWhole;
@@ -235,22 +248,21 @@ bool Exchange::PrepareAnswerHead()
     isAnswerHeadReady = true;
     // The workers close each connection after one answer, but the connection to the client can carry more, provided
     // the answer states where it ends.
-    const std::string_view head = std::string_view(answer).substr(0, headEnd + 2);
+    const std::string_view head = std::string_view(front).substr(0, headEnd + 2);
     constexpr std::string_view closing = "\r\nConnection: close\r\n";
     const std::size_t connection = head.find(closing);
     // The last answer says so, or the client could send its next request into a closing connection.
     keepsAlive = keepsAlive && answeredRequests + 1 < maxRequestsPerConnection && connection != head.npos &&
                  head.find("\r\nContent-Length: ") != head.npos;
     if (keepsAlive)
-        answer.replace(connection, closing.size(), "\r\nConnection: keep-alive\r\n");
+        front.replace(connection, closing.size(), "\r\nConnection: keep-alive\r\n");
     return true;
 }
 
 void Exchange::WaitForNextRequest(Clock::time_point now)
 {
     stage = Stage::Head;
-    answer = {};
-    answered = 0;
+    answer.Clear();
     isAnswerWhole = false;
     isAnswerHeadReady = false;
     tlsWants = EPOLLIN;
@@ -282,7 +294,8 @@ void Exchange::Refuse(int status, const std::string& text, Clock::time_point now
     CloseWorker();
     request = {};
     received = {};
-    answer = RefusalAnswer(status, text);
+    answer.Clear();
+    answer.Front() = RefusalAnswer(status, text);
     isAnswerWhole = true;
     isAnswerHeadReady = true;
     isRefusal = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/AnswerQueue.h"
 #include "service/Handle.h"
 #include "service/Peers.h"
 
@@ -38,8 +39,9 @@ struct Exchange
         bool isWorker;
     };
 
-    Exchange(SSL_CTX* context, const ConnectionSettings& settings, int client, std::string address,
-             Clock::time_point now);
+    /// A large answer waits in a file in `folder` while the client takes it.
+    Exchange(SSL_CTX* context, const ConnectionSettings& settings, const std::filesystem::path& folder, int client,
+             std::string address, Clock::time_point now);
     ~Exchange();
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -85,8 +87,7 @@ private:
     std::string request;
     std::size_t forwarded = 0;
     std::size_t bodyLeft = 0;
-    std::string answer;
-    std::size_t answered = 0;
+    AnswerQueue answer;
     bool isAnswerWhole = false;
     bool isAnswerHeadReady = false;
     bool isRefusal = false;

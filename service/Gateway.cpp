@@ -140,7 +140,7 @@ void Gateway::Accept(Clock::time_point now)
     const int yes = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 
-    Exchange& exchange = exchanges.emplace_back(context.get(), settings, client, address, now);
+    Exchange& exchange = exchanges.emplace_back(context.get(), settings, workers.parent_path(), client, address, now);
     ++clientsByAddress[address];
     epoll_event watched{.events = EPOLLIN, .data = {.ptr = &exchange.clientEnd}};
     if (epoll_ctl(poller, EPOLL_CTL_ADD, client, &watched) != 0)

@@ -6,6 +6,8 @@
 #include "service/Secrets.h"
 #include "service/Server.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <future>
 #include <iostream>
@@ -41,6 +43,9 @@ bool ServeUntilSignalled(Server& server)
 
 int Run(const Options& options)
 {
+    // Each worker thread would keep the memory of the largest archives it has read for later, in an arena of its own;
+    // blocks of this size and more are mapped alone, and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The key, the database and the links in the outbox are for this user alone.
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(options.dataDir);

@@ -1,11 +1,6 @@
 #include "service/ServiceTest.h"
 
-#include <QHostAddress>
-#include <QSslSocket>
 #include <QTimer>
-#include <QUrl>
-
-#include <memory>
 
 namespace ostrel {
 namespace {
@@ -14,24 +9,13 @@ struct ServiceConnections : ServiceTest
 {
     using ServiceTest::ServiceTest;
 
-    /// Connected, and silent ever after. Every address of 127.0.0.0/8 is this machine's.
+    /// Connected, and silent ever after.
     std::unique_ptr<QTcpSocket> Idle(const char* from = "127.0.0.1") const
     {
         auto socket = std::make_unique<QTcpSocket>();
         EXPECT_TRUE(socket->bind(QHostAddress(from)));
         socket->connectToHost("127.0.0.1", QUrl(service.Url()).port());
         EXPECT_TRUE(socket->waitForConnected());
-        return socket;
-    }
-
-    /// Through the handshake.
-    std::unique_ptr<QSslSocket> Encrypted(const char* from = "127.0.0.1") const
-    {
-        auto socket = std::make_unique<QSslSocket>();
-        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-        EXPECT_TRUE(socket->bind(QHostAddress(from)));
-        socket->connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
-        EXPECT_TRUE(socket->waitForEncrypted());
         return socket;
     }
 

@@ -1,6 +1,8 @@
 #include "service/ServiceTest.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace ostrel {
 namespace {
@@ -155,6 +157,41 @@ TEST_F(ServiceScenarios, ShowNoDraftAndHonourNoLinkToWhatHasBecomePrivate)
     EXPECT_EQ(Send(HttpRequest::Get(anonymous)).status, 404);
     EXPECT_EQ(Send(HttpRequest::Get(owners)).status, 200);
     EXPECT_EQ(Get(QString("/icon?id=%1").arg(draft)).status, 404);
+}
+
+TEST_F(ServiceScenarios, HoldLittleMemoryForClientsThatTakeAnArchiveSlowly)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer keeps freed memory for a while, so the service's size says little of what it holds.";
+#endif
+    constexpr int readers = 32;
+    constexpr qsizetype archiveBytes = 8 << 20;
+    const auto residentBytes = [&] {
+        QFile status(QString("/proc/%1/status").arg(service.ProcessId()));
+        EXPECT_TRUE(status.open(QFile::ReadOnly));
+        const QByteArray text = status.readAll();
+        return text.mid(text.indexOf("VmRSS:") + 6).simplified().split(' ').value(0).toLongLong() << 10;
+    };
+    QByteArray content(archiveBytes, Qt::Uninitialized);
+    std::ranges::generate(content, [] { return static_cast<char>(QRandomGenerator::global()->generate()); });
+    const int id = JsonOf(PostRecord({{"title", "Large"}})).value("createdIds")[0].toInt();
+    ASSERT_TRUE(IsOk(Upload("data", id, ZipOf({{"meta.json", "{}"}, {"map.bin", content}}))));
+    const QByteArray link = QUrl(LinkTo(id)).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toUtf8();
+
+    const qint64 before = residentBytes();
+    std::vector<std::unique_ptr<QSslSocket>> slow;
+    for (int index = 0; index < readers; ++index) {
+        slow.push_back(Encrypted());
+        // They take the first bytes and then nothing more.
+        slow.back()->setReadBufferSize(4096);
+        slow.back()->write("GET " + link + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        ASSERT_TRUE(slow.back()->waitForReadyRead());
+    }
+    // The workers pass the answers on as fast as they can, so the growth shows within moments if it comes.
+    qint64 most = 0;
+    for (int look = 0; look < 20; ++look, QThread::msleep(100))
+        most = std::max(most, residentBytes() - before);
+    EXPECT_LT(most, readers * archiveBytes / 4);
 }
 
 TEST_F(ServiceScenarios, RefuseAnArchiveThatUnpacksToFarMoreThanItsSize)

@@ -5,9 +5,14 @@
 #include "support/online/Await.h"
 #include "support/online/RunningService.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslSocket>
+#include <QUrl>
+
+#include <memory>
 
 namespace ostrel {
 
@@ -39,6 +44,17 @@ struct ServiceTest : testing::Test
     {
         service.AddAccount(address, address.section('@', 0, 0), password);
         return JsonOf(LogIn(address, password)).value("sid").toString();
+    }
+
+    /// Through the handshake. Every address of 127.0.0.0/8 is this machine's.
+    std::unique_ptr<QSslSocket> Encrypted(const char* from = "127.0.0.1") const
+    {
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        EXPECT_TRUE(socket->bind(QHostAddress(from)));
+        socket->connectToHostEncrypted("127.0.0.1", QUrl(service.Url()).port());
+        EXPECT_TRUE(socket->waitForEncrypted());
+        return socket;
     }
 
     RunningService service;

@@ -21,6 +21,7 @@ public:
     const QString& Url() const { return url; }
     QString AccountUrl() const { return url + "/account"; }
     QString DataPath() const { return folder.path(); }
+    qint64 ProcessId() const { return process.processId(); }
 
     /// The mails to an address, oldest first.
     QStringList MailsTo(const QString& email) const;
