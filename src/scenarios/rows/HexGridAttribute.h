@@ -49,7 +49,8 @@ struct HexGridAttribute : NonInputPropertyAttribute
 
     // Filled by the grid, called by the page.
     std::function<void(int hex)> RequestHexRefresh;
-    std::function<void(int hex, bool includeSelf)> RequestNeighbourRefresh;
+    /// The hex and its neighbours.
+    std::function<void(int hex)> RequestNeighbourRefresh;
     std::function<void()> RequestGridRefresh;
 };
 

@@ -69,13 +69,13 @@ bool InputEvents::Remove(const IEventHandler& handler)
     return std::erase_if(lurkers, [&](const HandlerRef& lurker) { return lurker.Get() == &handler; }) > 0;
 }
 
-void InputEvents::SwapHandler(IEventHandler& current, IEventHandler& successor, bool simulateTouchBegin)
+void InputEvents::SwapHandler(IEventHandler& current, IEventHandler& successor)
 {
     if (swap)
         Log::Debug(
             "Assigning a swap handler '{0}', when a swap handler '{1}' was already enqueued. Ignoring the first one.",
             successor, swap->successor);
-    swap = Swap{current, successor, simulateTouchBegin};
+    swap = Swap{current, successor};
 }
 
 bool InputEvents::ForceTouchEnd(IEventHandler& handler)

@@ -57,8 +57,9 @@ public:
     /// Adds a lurker, at the end if the index is -1.
     void Subscribe(IEventHandler& handler, int index = -1);
     bool Remove(const IEventHandler& handler);
-    /// Gives the touch of one handler to another, right after the first one's next, or current, call.
-    void SwapHandler(IEventHandler& current, IEventHandler& successor, bool simulateTouchBegin);
+    /// Gives the touch of one handler to another, right after the first one's next, or current, call. The successor
+    /// gets a `TouchBegin` first.
+    void SwapHandler(IEventHandler& current, IEventHandler& successor);
     /// Whether the handler had a touch or was the first responder.
     bool ForceTouchEnd(IEventHandler& handler);
     /// The handler gets its `TouchBegin` when the finger next moves.
@@ -96,7 +97,6 @@ private:
     {
         HandlerRef current;
         HandlerRef successor;
-        bool simulateTouchBegin;
     };
 
     bool Dispatch(const std::vector<Touch>& touches);

@@ -101,7 +101,7 @@ HandlerRef InputEvents::HandOver(const HandlerRef& handler, const TouchEvent& ev
     if (!swap || swap->current.Get() != handler.Get())
         return handler;
     const Swap due = *std::exchange(swap, std::nullopt);
-    if (due.simulateTouchBegin && due.successor.Get())
+    if (due.successor.Get())
         due.successor.Get()->TouchBegin(TouchEvent(*this, event.raw, TouchPhase::Began));
     return due.successor;
 }

@@ -191,8 +191,8 @@ TEST_F(TouchDispatch, TheLatestHandOverWinsAndADestroyedHandlerIsForgotten)
     auto copy = std::make_unique<Probe>(calls, "copy", Outcome::Claim);
     Probe& tile = AddTile("tile", Outcome::Claim);
     tile.onMove = [&](const TouchEvent& touch) {
-        touch.system.SwapHandler(tile, passedOver, true);
-        touch.system.SwapHandler(tile, *copy, true);
+        touch.system.SwapHandler(tile, passedOver);
+        touch.system.SwapHandler(tile, *copy);
         return Outcome::Ignored;
     };
 

@@ -30,7 +30,7 @@ InitiativeLab::InitiativeLab(DudiveroDovorid& controller)
     hexGrid->OnSetTabSelected = std::bind_front(&InitiativeLab::OnSetTabSelected, this);
     // Until a grid is bound there is nothing to redraw.
     hexGrid->RequestHexRefresh = [](int) {};
-    hexGrid->RequestNeighbourRefresh = [](int, bool) {};
+    hexGrid->RequestNeighbourRefresh = [](int) {};
     hexGrid->RequestGridRefresh = [] {};
 }
 
@@ -159,7 +159,7 @@ void InitiativeLab::OnDuplicateClicked(const TechPtr& base, int freeHex)
     Log::Debug("Duplicating the hex at index {0}", base->grid_location);
     if (const ScenarioPtr& scenario = dudiveroDovorid.OpenScenario())
         Initiatives::Duplicate(*scenario, *base, freeHex);
-    hexGrid->RequestNeighbourRefresh(freeHex, true);
+    hexGrid->RequestNeighbourRefresh(freeHex);
     MarkDirty();
 }
 

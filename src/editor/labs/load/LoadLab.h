@@ -87,7 +87,8 @@ private:
 
     void GoPublishScenario(const Card& card);
     void OnPublished(const Card& card, const MetaVariables& published);
-    void ShowRateUsPopup(bool hasPublished) const;
+    /// Called after the first publication.
+    void ShowRateUsPopup() const;
     static void GoRateUp();
     void Unpublish(const Card& card);
     void OnUnpublished(const Card& card, const QString& id);

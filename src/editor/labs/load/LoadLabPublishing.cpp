@@ -42,7 +42,7 @@ void LoadLab::GoPublishScenario(const Card& card)
 void LoadLab::OnPublished(const Card& card, const MetaVariables& published)
 {
     if (GameSettings::sharedInstance().isFirstPublish)
-        ShowRateUsPopup(true);
+        ShowRateUsPopup();
 
     *card->meta = published;
     ReadPublishState(*card);
@@ -52,11 +52,9 @@ void LoadLab::OnPublished(const Card& card, const MetaVariables& published)
     RefreshScenariosList();
 }
 
-void LoadLab::ShowRateUsPopup(bool hasPublished) const
+void LoadLab::ShowRateUsPopup() const
 {
     if (localPublishIDs.Count() == 0) {
-        if (!hasPublished)
-            return;
         Dialogs::ShowWhenFree({.title = Locale::Text<Tags::PopupTitle>("Rate App"),
                                .description = Locale::Text<Tags::PopupDescription>(
                                    "Please help us by rating the scenario creator! Every rating counts :)"),

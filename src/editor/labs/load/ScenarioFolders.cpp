@@ -32,7 +32,7 @@ QString NewPath()
     return QDir(ScenarioSaver::GetScenarioSaveRoot()).filePath(Format("scenario_{0}", Ticks::LocalNow()));
 }
 
-ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target, bool copySubDirs)
+ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target)
 {
     std::error_code code;
     if (fs::create_directories(NativePath(target), code); code)
@@ -42,7 +42,7 @@ ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target, boo
         const QFileInfo from(QFile::decodeName(entry->path().c_str()));
         const QString to = QDir(target).filePath(from.fileName());
         if (from.isDir() && !from.isSymLink()) {
-            if (const auto copied = copySubDirs ? DirectoryCopy(from.filePath(), to, true) : to; copied.HasError())
+            if (const auto copied = DirectoryCopy(from.filePath(), to); copied.HasError())
                 return copied;
         } else if (!StagedFiles::IsTemporary(from.fileName())) {
             if (fs::copy(entry->path(), NativePath(to), fs::copy_options::copy_symlinks, code); code)
@@ -57,7 +57,7 @@ ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target, boo
 ErrorOr<std::shared_ptr<MetaVariables>> Duplicate(const MetaVariables& meta)
 {
     const QString target = NewPath();
-    Error failure = DirectoryCopy(meta.UniqueDir(), target, true).Demote();
+    Error failure = DirectoryCopy(meta.UniqueDir(), target).Demote();
     if (!failure.HasError())
         failure = PublishItem::SaveLocalItem(target, PublishItem());
     if (!failure.HasError())

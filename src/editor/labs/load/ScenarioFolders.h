@@ -14,8 +14,9 @@ namespace ostrel::editor::ScenarioFolders {
 /// A path under the save root that is named for this moment.
 QString NewPath();
 
-/// Gives the target. It replaces no file, and leaves out what an interrupted save has left behind.
-ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target, bool copySubDirs);
+/// Gives the target. It copies the subfolders too, replaces no file, and leaves out what an interrupted save has left
+/// behind.
+ErrorOr<QString> DirectoryCopy(const QString& source, const QString& target);
 
 /// The record of a new copy of the scenario, which is linked to no publication. A failure leaves nothing behind.
 ErrorOr<std::shared_ptr<MetaVariables>> Duplicate(const MetaVariables& meta);

@@ -226,7 +226,7 @@ void HexTile::Lift(const TouchEvent& touch)
     copy->TouchMove(touch);
     copy->show();
     RaiseFrameRateWhileAlive(*copy);
-    touch.system.SwapHandler(*this, *copy, true);
+    touch.system.SwapHandler(*this, *copy);
 
     hasClonedSelf = true;
     parentWidget()->update();

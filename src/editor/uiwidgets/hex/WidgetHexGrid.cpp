@@ -127,12 +127,11 @@ void WidgetHexGrid::RefreshHex(int hex)
         ShowSelection();
 }
 
-void WidgetHexGrid::RefreshHexNeighbour(int hex, bool includeSelf)
+void WidgetHexGrid::RefreshHexNeighbour(int hex)
 {
     if (!grid->Hex(hex))
         return;
-    if (includeSelf)
-        RefreshHex(hex);
+    RefreshHex(hex);
     for (const HexTile* neighbour : grid->Hex(hex)->neighbours)
         if (neighbour)
             RefreshHex(neighbour->index);
@@ -300,9 +299,9 @@ void WidgetHexGrid::StopDragging(HexTile& dragged, const TouchEvent& touch)
         if (attribute->OnMoved)
             attribute->OnMoved();
     }
-    RefreshHexNeighbour(dragged.index, true);
+    RefreshHexNeighbour(dragged.index);
     if (target) {
-        RefreshHexNeighbour(target->index, true);
+        RefreshHexNeighbour(target->index);
         target->click();
     }
 

@@ -25,9 +25,9 @@ public:
     /// A click beside the tiles means nothing.
     void OnClick() override {}
 
-    /// These two ignore an index that is no hex.
+    /// These two ignore an index that is no hex. The second refreshes the hex and its neighbours.
     void RefreshHex(int hex);
-    void RefreshHexNeighbour(int hex, bool includeSelf);
+    void RefreshHexNeighbour(int hex);
     void RefreshGrid();
 
     void ChangeTab(TechVariables::Tab tab);
