@@ -76,7 +76,7 @@ ErrorOr<QByteArray> ZipFolder(const QString& path)
     QFile archive(Application::TemporaryCachePath() + "/tmpZip-" + QDir(path).dirName() + ".zip");
     QDir().mkpath(Application::TemporaryCachePath());
     archive.remove();
-    if (!ZipManager::CreateZipArchive(path, archive.fileName(), false))
+    if (!ZipManager::CreateZipArchive(path, archive.fileName(), ZipManager::Entries::AtTop))
         return Error("Failed to compress scenario into a zip file for upload to the Ostrel server.");
 
     const ErrorOr<QByteArray> bytes = ReadBytes(archive.fileName());

@@ -103,7 +103,7 @@ void EditMenu::TestScenarioMobile(const ScenarioPtr& scenario)
     const auto packAndLaunch = [=, this](const std::vector<Error>& errors) {
         if (!errors.empty())
             return ReportFailure(Locale::Text<Tags::PopupTitle>("Failed to save"), errors.front().GetLocalisedError());
-        if (!ZipManager::CreateZipArchive(folder, archivePath, false))
+        if (!ZipManager::CreateZipArchive(folder, archivePath, ZipManager::Entries::AtTop))
             return ReportFailure(
                 Locale::Text<Tags::PopupTitle>("Failed to archive"),
                 Locale::Text<Tags::PopupDescription>("Unable to compress the scenario into a .zazodara archive."));

@@ -68,14 +68,14 @@ Error AddFolder(zip_t* archive, const QString& path, const QString& prefix)
     return Error::none;
 }
 
-Error Pack(const QString& src, const QString& dest, bool includeFolder)
+Error Pack(const QString& src, const QString& dest, Entries entries)
 {
     ErrorOr<Archive> opened = Open(dest, ZIP_CREATE | ZIP_EXCL);
     if (opened.HasError())
         return opened.Demote();
     Archive& archive = opened.GetValue();
 
-    const QString prefix = includeFolder ? QDir(QDir(src).absolutePath()).dirName() + u'/' : QString();
+    const QString prefix = entries == Entries::InFolder ? QDir(QDir(src).absolutePath()).dirName() + u'/' : QString();
     if (const Error added = AddFolder(archive.get(), src, prefix); added.HasError())
         return added;
 
@@ -209,9 +209,9 @@ private:
 
 } // namespace
 
-bool CreateZipArchive(const QString& src, const QString& dest, bool includeFolder)
+bool CreateZipArchive(const QString& src, const QString& dest, Entries entries)
 {
-    const Error result = Pack(src, dest, includeFolder);
+    const Error result = Pack(src, dest, entries);
     if (result.HasError())
         Log::Error("Failed to create the zip archive from {0} to {1} with exception: {2}", src, dest,
                    result.GetLocalisedError());

@@ -39,12 +39,13 @@ protected:
 
 TEST_F(ZipManagerTest, OurArchivePassesUnzipAndReadsBack)
 {
-    for (const bool includeFolder : {false, true}) {
+    using enum ZipManager::Entries;
+    for (const ZipManager::Entries entries : {AtTop, InFolder}) {
         QFile::remove(archive);
-        ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/"), archive, includeFolder));
+        ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/"), archive, entries));
         RunTool("unzip", {"-t", archive});
         EXPECT_LT(QFileInfo(archive).size(), content.size() / 10);
-        ExpectExtracted(includeFolder ? "out/S" : "out");
+        ExpectExtracted(entries == InFolder ? "out/S" : "out");
     }
 }
 
@@ -56,18 +57,18 @@ TEST_F(ZipManagerTest, ExtractsAnArchiveMadeByZip)
 
 TEST_F(ZipManagerTest, AnEmptyFolderMakesAnEmptyArchive)
 {
-    ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/empty"), archive, false));
+    ASSERT_TRUE(ZipManager::CreateZipArchive(Path("S/empty"), archive, ZipManager::Entries::AtTop));
     EXPECT_EQ(Extract(), Error::none);
 }
 
 TEST_F(ZipManagerTest, AFailedPackingLeavesNoArchiveAndSparesAnExistingFile)
 {
     const ConsoleCapture console;
-    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("missing"), archive, false));
+    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("missing"), archive, ZipManager::Entries::AtTop));
     EXPECT_FALSE(QFile::exists(archive));
 
     WriteFile(archive, "mine");
-    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("S"), archive, false));
+    EXPECT_FALSE(ZipManager::CreateZipArchive(Path("S"), archive, ZipManager::Entries::AtTop));
     EXPECT_EQ(ReadFile(archive), "mine");
     EXPECT_EQ(console.Count("Failed to create the zip archive from"), 2);
 }

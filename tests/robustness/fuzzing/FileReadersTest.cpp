@@ -131,7 +131,7 @@ TEST_F(FuzzedFile, AnArchiveIsUnpackedInsideItsDestinationOrNotAtAll)
     const QString parent = folder.filePath("a/b");
     const QString archive = folder.filePath("archive.zip");
     WriteTree(parent, {{"scenario/meta.json", "{}"}, {"scenario/images/é.png", QByteArray(300, 'x')}});
-    ASSERT_TRUE(ZipManager::CreateZipArchive(parent + "/scenario", archive, true));
+    ASSERT_TRUE(ZipManager::CreateZipArchive(parent + "/scenario", archive, ZipManager::Entries::InFolder));
     const QByteArray deflated = ReadFile(archive);
     QDir(parent + "/scenario").removeRecursively();
 

@@ -101,7 +101,7 @@ TEST(FuzzedRequest, NeverMakesTheServiceFail)
     ASSERT_FALSE(client.Login("first@example.org", "correct horse").HasError());
     const QString folder = MakeFolder();
     ASSERT_TRUE(client.Publish(folder).HasValue());
-    ASSERT_TRUE(ZipManager::CreateZipArchive(folder, folder + ".zip", false));
+    ASSERT_TRUE(ZipManager::CreateZipArchive(folder, folder + ".zip", ZipManager::Entries::AtTop));
     const std::vector<SampleRequest> usualRequests = UsualRequests(ReadFile(folder + ".zip"));
     const QByteArray session = client.user.SessionId().toLatin1();
     RawClient stranger(QUrl(service.Url()).port());
