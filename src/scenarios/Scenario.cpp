@@ -41,25 +41,25 @@ QString InternalFilesFolder()
 std::shared_ptr<Scenario> Scenario::CreateNew(const QString& uniqueDir, const QString& root)
 {
     auto scenario = std::make_shared<Scenario>(MetaVariables(uniqueDir), root);
-    for (ScenarioVariables* section : scenario->GetAllVariables(true))
+    for (ScenarioVariables* section : scenario->GetAllVariables(Sections::WithMeta))
         section->AssignInitialValues();
     return scenario;
 }
 
 Scenario::Scenario(MetaVariables meta, const QString& root) : meta(std::move(meta)), path(FolderOf(this->meta, root)) {}
 
-std::vector<ScenarioVariables*> Scenario::GetAllVariables(bool includeMetaVariables)
+std::vector<ScenarioVariables*> Scenario::GetAllVariables(Sections sections)
 {
-    std::vector<ScenarioVariables*> sections{&overview, &military, &region, &civilian, &zone, &initiative, &insurgent};
-    if (includeMetaVariables)
-        sections.push_back(&meta);
-    return sections;
+    std::vector<ScenarioVariables*> all{&overview, &military, &region, &civilian, &zone, &initiative, &insurgent};
+    if (sections == Sections::WithMeta)
+        all.push_back(&meta);
+    return all;
 }
 
 std::vector<RecordRef> Scenario::GetAllRecords()
 {
     std::vector<RecordRef> records;
-    for (ScenarioVariables* section : GetAllVariables(true)) {
+    for (ScenarioVariables* section : GetAllVariables(Sections::WithMeta)) {
         records.push_back(section->AsRecord());
         std::ranges::move(section->GetSubVariables(), std::back_inserter(records));
     }

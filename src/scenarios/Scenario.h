@@ -26,8 +26,9 @@ public:
     explicit Scenario(MetaVariables meta, const QString& root = {});
     Q_DISABLE_COPY_MOVE(Scenario)
 
+    enum class Sections { WithMeta, WithoutMeta };
     /// The sections in the order of saving and loading; the meta record comes last.
-    std::vector<ScenarioVariables*> GetAllVariables(bool includeMetaVariables);
+    std::vector<ScenarioVariables*> GetAllVariables(Sections sections);
     /// All sections, each followed by the records in its lists.
     std::vector<RecordRef> GetAllRecords();
 

@@ -14,7 +14,7 @@ ErrorOr<std::shared_ptr<Scenario>> ReadScenario(const MetaVariables& meta, const
 {
     auto scenario = std::make_shared<Scenario>(meta, root);
     const QString folder = QDir(root).filePath(meta.UniqueDir());
-    for (ScenarioVariables* section : scenario->GetAllVariables(false))
+    for (ScenarioVariables* section : scenario->GetAllVariables(Scenario::Sections::WithoutMeta))
         if (const Error failure = section->Load(folder); failure.HasError())
             return failure;
     return scenario;
@@ -70,7 +70,7 @@ void ScenarioLoader::Load(const QString& scenarioRoot, const QObject* receiver, 
 void ScenarioLoader::LoadOfficial(const MetaVariables& metaVariables, const OnResult& onResult) const
 {
     auto scenario = std::make_shared<Scenario>(metaVariables, root);
-    for (ScenarioVariables* section : scenario->GetAllVariables(false))
+    for (ScenarioVariables* section : scenario->GetAllVariables(Scenario::Sections::WithoutMeta))
         std::ignore = section->LoadOfficial(metaVariables.UniqueDir());
     onResult(std::move(scenario));
 }

@@ -62,7 +62,7 @@ std::vector<Error> WriteSections(StagedFiles& files, Scenario& scenario, const Q
     RemoveAbandonedFiles(QDir(path).filePath(Scenario::ImagesFolderName));
 
     std::vector<Error> errors;
-    for (ScenarioVariables* section : scenario.GetAllVariables(true))
+    for (ScenarioVariables* section : scenario.GetAllVariables(Scenario::Sections::WithMeta))
         errors.push_back(section->Stage(files, path));
     if (std::ranges::none_of(errors, &Error::HasError))
         errors.push_back(files.Commit());

@@ -124,7 +124,7 @@ protected:
 
     void ChangeEverything()
     {
-        for (ScenarioVariables* section : scenario->GetAllVariables(true))
+        for (ScenarioVariables* section : scenario->GetAllVariables(Scenario::Sections::WithMeta))
             ChangeEveryField(section->AsRecord());
         scenario->meta.preview = "icons/help";
     }

@@ -35,7 +35,7 @@ protected:
 TEST_F(FuzzedFile, ASectionThatLoadsIsSavedAndLoadedUnchanged)
 {
     const auto sample = SampleScenario(folder.path(), 1);
-    const std::vector<ScenarioVariables*> sampleSections = sample->GetAllVariables(true);
+    const std::vector<ScenarioVariables*> sampleSections = sample->GetAllVariables(Scenario::Sections::WithMeta);
     QByteArrayList samples;
     for (ScenarioVariables* section : sampleSections)
         samples << Json::Write(section->AsRecord());
@@ -48,7 +48,7 @@ TEST_F(FuzzedFile, ASectionThatLoadsIsSavedAndLoadedUnchanged)
         WriteFile(folder.filePath(name), json);
         Scenario scenario(MetaVariables{folder.path()});
         scenario.meta.ticksCreated = 1;
-        const auto sections = scenario.GetAllVariables(true);
+        const auto sections = scenario.GetAllVariables(Scenario::Sections::WithMeta);
         ScenarioVariables& section = **std::ranges::find(sections, name, &ScenarioVariables::GetFilename);
         return section.Load(folder.path()).HasError() ? std::nullopt : std::optional(Json::Write(section.AsRecord()));
     };
