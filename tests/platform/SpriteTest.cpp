@@ -44,18 +44,23 @@ TEST(Sprite, TakesThePictureSizeFromTheFileHeaderAlone)
 TEST(Sprite, FindsWhatWasDrawnAheadWithoutReadingTheFileAgain)
 {
     const QTemporaryDir root;
-    const QString path = root.filePath("minimap.png");
-    WriteFile(path, Encoded({96, 48}, Qt::red, "png"));
-    const Sprite sprite = Sprite::FromBuiltInFile(path, "minimap");
+    WriteFile(root.filePath("minimap.png"), Encoded({96, 48}, Qt::red, "png"));
+    WriteFile(root.filePath("minimap.svg"),
+              R"(<svg viewBox="0 0 2 1" width="96" height="48"><rect width="2" height="1" fill="#f00"/></svg>)");
+    for (const char* file : {"minimap.png", "minimap.svg"}) {
+        SCOPED_TRACE(file);
+        const Sprite sprite = Sprite::FromBuiltInFile(root.filePath(file), "minimap");
 
-    sprite.DrawAhead({40, 20});
-    Sprite::AwaitDrawingAhead();
-    // Had the picture been left to the main thread, it would now read a file that is gone.
-    ASSERT_TRUE(QFile::remove(path));
+        sprite.DrawAhead({40, 20});
+        Sprite::AwaitDrawingAhead();
+        // Had the picture been left to the main thread, it would now read a file that is gone.
+        ASSERT_TRUE(QFile::remove(root.filePath(file)));
 
-    const QImage drawn = sprite.Pixmap({40, 20}).toImage();
-    EXPECT_EQ(drawn.size(), QSize(40, 20));
-    EXPECT_EQ(drawn.pixelColor(20, 10), QColor(Qt::red));
+        EXPECT_EQ(sprite.Size(), QSize(96, 48));
+        const QImage drawn = sprite.Pixmap({40, 20}).toImage();
+        EXPECT_EQ(drawn.size(), QSize(40, 20));
+        EXPECT_EQ(drawn.pixelColor(20, 10), QColor(Qt::red));
+    }
 }
 
 TEST(Sprite, DrawsOnAWorkerAsOnTheMainThread)

@@ -55,17 +55,18 @@ QString PixmapKey(quint64 serial, QSize pixels, const QColor& tint)
     return QString::asprintf("sprite %llu %dx%d %x", serial, pixels.width(), pixels.height(), tint.rgba());
 }
 
-/// What a worker has made of a picture: its pixels, and them drawn at a size.
+/// What a worker has made of a picture: its pixels, them drawn at a size, and the picture's own size.
 struct Ahead
 {
     QImage decoded;
     QImage drawn;
+    QSize size;
 };
 
 struct InFlight
 {
     std::shared_future<Ahead> made;
-    std::function<void(QImage decoded)> keepDecoded;
+    std::function<void(QImage decoded, QSize size)> keep;
 };
 
 /// The pictures that workers are drawing ahead, by the key of what they draw. Main thread only.
@@ -88,8 +89,7 @@ void Adopt(const QString& key)
     const InFlight flight = std::move(found->second);
     drawingAhead.erase(found);
     Ahead made = flight.made.get();
-    if (!made.decoded.isNull())
-        flight.keepDecoded(std::move(made.decoded));
+    flight.keep(std::move(made.decoded), made.size);
     if (!made.drawn.isNull())
         QPixmapCache::insert(key, QPixmap::fromImage(std::move(made.drawn)));
 }
@@ -133,7 +133,10 @@ public:
             PaintUndivided(paint);
         else
             paint();
-        // The pixels are cached, and the parsed drawing takes more memory than they do.
+        // The pixels are cached, and the parsed drawing takes more memory than they do; its size is kept, so that
+        // laying the picture out does not parse it again.
+        if (!size)
+            size = drawing->defaultSize();
         drawing.reset();
         return image;
     }
@@ -169,12 +172,12 @@ public:
                 image.fill(Qt::transparent);
                 QSvgRenderer renderer(file);
                 PaintDrawing(image, renderer);
-                return Ahead{{}, image};
+                return Ahead{{}, image, renderer.defaultSize()};
             };
         return [file = file, decoded = texture, pixels]() mutable {
             if (decoded.isNull())
                 decoded = QImage(file);
-            return Ahead{decoded, pixels.isEmpty() ? QImage() : Stretch(decoded, pixels)};
+            return Ahead{decoded, pixels.isEmpty() ? QImage() : Stretch(decoded, pixels), decoded.size()};
         };
     }
 
@@ -188,11 +191,13 @@ public:
         };
     }
 
-    /// Takes the pixels that a worker has decoded.
-    void Keep(QImage decoded)
+    /// Takes what a worker has learnt of the picture: its pixels, if it decoded them, and its size.
+    void Keep(QImage decoded, QSize ownSize)
     {
         if (texture.isNull())
             texture = std::move(decoded);
+        if (!size && ownSize.isValid())
+            size = ownSize;
     }
 
     /// Unlike the address, it is never used again for another picture.
@@ -298,11 +303,11 @@ void Sprite::DrawAhead(QSize pixels) const
         return;
 
     const auto task = std::make_shared<std::packaged_task<Ahead()>>(picture->RendererOnWorker(pixels));
-    const auto keepDecoded = [receiver = std::weak_ptr<Picture>(picture)](QImage decoded) {
+    const auto keep = [receiver = std::weak_ptr<Picture>(picture)](QImage decoded, QSize size) {
         if (const std::shared_ptr<Picture> picture = receiver.lock())
-            picture->Keep(std::move(decoded));
+            picture->Keep(std::move(decoded), size);
     };
-    drawingAhead.emplace(key, InFlight{task->get_future().share(), keepDecoded});
+    drawingAhead.emplace(key, InFlight{task->get_future().share(), keep});
     HandOver::Start(AheadPool(), [key, task] {
         (*task)();
         if (QCoreApplication* const application = QCoreApplication::instance())

@@ -4,6 +4,7 @@
 #include "ui/toolkit/ClickSound.h"
 
 #include <QBoxLayout>
+#include <QPaintEvent>
 
 namespace ostrel {
 
@@ -18,10 +19,32 @@ GridPopupCell::GridPopupCell(QWidget* parent) : Button(Kind::Dark, parent), prev
     new ClickSound(*this);
 }
 
+namespace {
+
+/// Before the cells' parent is painted, which comes before its cells, has workers draw the pictures of the cells in
+/// view side by side: the first look at a folder of many pictures would otherwise draw them one by one.
+class DrawingCellsAhead : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const GridPopupCell* cell : receiver->findChildren<GridPopupCell*>(Qt::FindDirectChildrenOnly))
+                if (cell->isVisible() && cell->geometry().intersects(static_cast<QPaintEvent*>(event)->rect()))
+                    cell->preview->DrawAhead();
+        return false;
+    }
+};
+
+} // namespace
+
 void GridPopup::SetUp()
 {
     Popup::SetUp();
     cell->hide();
+    cell->parentWidget()->installEventFilter(new DrawingCellsAhead(this));
 }
 
 GridPopupCell* GridPopup::AddGridCell(const Sprite& preview, Action onClick)

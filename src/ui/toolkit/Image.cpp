@@ -93,6 +93,24 @@ QRect Image::Place(const Sprite& picture, const QRect& room) const
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room);
 }
 
+QRect Image::Room() const
+{
+    return contentsRect().adjusted(platePadding, platePadding, -platePadding, -platePadding);
+}
+
+QColor Image::DrawnColor() const
+{
+    return material ? (Color(Tint()) * material->GetColor()).ToQColor() : Tint();
+}
+
+void Image::DrawAhead() const
+{
+    if (!sprite || !isDrawn || DrawnColor() != Qt::white)
+        return;
+    if (const QSize pixels = Place(sprite, Room()).size() * devicePixelRatioF(); !pixels.isEmpty())
+        sprite.DrawAhead(pixels);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
     if (!sprite || !isDrawn)
@@ -102,10 +120,9 @@ void Image::paintEvent(QPaintEvent*)
         painter.setOpacity(Theme::disabledOpacity);
     Theme::PaintPanel(painter, rect(), cornerRadius, plate);
 
-    const QRect room = contentsRect().adjusted(platePadding, platePadding, -platePadding, -platePadding);
+    const QRect room = Room();
     const QRect target = Place(sprite, room);
-    const QColor color = material ? (Color(Tint()) * material->GetColor()).ToQColor() : Tint();
-    const QPixmap pixmap = sprite.Pixmap(target.size() * devicePixelRatioF(), color);
+    const QPixmap pixmap = sprite.Pixmap(target.size() * devicePixelRatioF(), DrawnColor());
     if (pixmap.isNull())
         return;
 

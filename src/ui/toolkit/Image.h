@@ -46,6 +46,10 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Has a worker draw the picture as the next paint will show it, so that many images in view are drawn side by
+    /// side rather than one after another on the main thread. Only an untinted picture can be drawn ahead.
+    void DrawAhead() const;
+
 signals:
     void SpriteChanged();
 
@@ -55,6 +59,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Where the picture may go, inside the plate's padding.
+    QRect Room() const;
+    /// The tint, multiplied by the material's colour.
+    QColor DrawnColor() const;
+
     Sprite sprite;
     std::optional<QColor> tint = QColor(Qt::white);
     std::shared_ptr<Material> material;

@@ -1,5 +1,6 @@
 #include "editor/uiwidgets/images/BlankPicture.h"
 
+#include "foundation/extensions/Collections.h"
 #include "platform/resources/Resources.h"
 
 #include <QImage>
@@ -9,9 +10,12 @@
 namespace ostrel::editor {
 namespace {
 
+/// Large enough to catch a thin stroke, small enough to draw at once.
+constexpr QSize sampleSize(16, 16);
+
 bool IsBlank(const Sprite& picture)
 {
-    const QImage sample = picture.Pixmap({16, 16}, Qt::white).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage sample = picture.Pixmap(sampleSize, Qt::white).toImage().convertToFormat(QImage::Format_ARGB32);
     if (sample.isNull())
         return false;
     for (int y = 0; y < sample.height(); ++y)
@@ -30,6 +34,13 @@ Sprite ShownFor(const Sprite& picture)
     Sprite none = Resources::LoadSprite(R::categoryicons::none);
     none.SetName(picture.Name());
     return none;
+}
+
+std::vector<Sprite> ShownFor(const std::vector<Sprite>& pictures)
+{
+    for (const Sprite& picture : pictures)
+        picture.DrawAhead(sampleSize);
+    return Extensions::Map(pictures, [](const Sprite& picture) { return ShownFor(picture); });
 }
 
 } // namespace ostrel::editor

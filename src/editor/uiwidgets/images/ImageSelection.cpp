@@ -2,6 +2,7 @@
 
 #include "editor/uiwidgets/LoadFromScenario.h"
 #include "editor/uiwidgets/images/BlankPicture.h"
+#include "foundation/extensions/Collections.h"
 #include "foundation/localisation/Locale.h"
 #include "foundation/logging/Log.h"
 #include "platform/resources/Resources.h"
@@ -82,9 +83,15 @@ void AddBuiltInPictures(GridPopup& popup, const ImageUploadAttribute& attribute,
                         const ImageSelection::OnChosen& onChosen)
 {
     const QRegularExpression filter(attribute.filter);
+    std::vector<BuiltInPicture> pictures;
     for (const QString& allowedPath : attribute.allowedPaths)
-        for (const auto& [reference, sprite] : PicturesAt(allowedPath, filter))
-            popup.AddGridCell(ShownFor(sprite), Choosing(popup, reference, sprite, onChosen));
+        std::ranges::move(PicturesAt(allowedPath, filter), std::back_inserter(pictures));
+
+    const std::vector<Sprite> shown = ShownFor(Extensions::Map(pictures, &BuiltInPicture::sprite));
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const auto& [reference, sprite] = pictures[index];
+        popup.AddGridCell(shown[index], Choosing(popup, reference, sprite, onChosen));
+    }
 }
 
 } // namespace
