@@ -19,13 +19,13 @@ Color32 Blend(Color32 from, Color32 to, float fraction)
 
 } // namespace
 
-InterpolatorTime::InterpolatorTime(float speed, EasingMode mode, bool bounce, float initialTime)
+InterpolatorTime::InterpolatorTime(float speed, EasingMode mode, Bouncing bouncing, float initialTime)
     : showSpeed(speed), hideSpeed(speed), t(initialTime), mode(mode), enqueuedMode(mode),
-      bounceRepetitions(bounce ? endless : 0), doBounce(bounce)
+      bounceRepetitions(bouncing == Bouncing::Endless ? endless : 0), doBounce(bouncing == Bouncing::Endless)
 {}
 
-InterpolatorTime::InterpolatorTime(float speed, const Function& function, bool bounce, float initialTime)
-    : InterpolatorTime(speed, EasingMode::Linear, bounce, initialTime)
+InterpolatorTime::InterpolatorTime(float speed, const Function& function, Bouncing bouncing, float initialTime)
+    : InterpolatorTime(speed, EasingMode::Linear, bouncing, initialTime)
 {
     SetFunction(function);
     doBounce = false;

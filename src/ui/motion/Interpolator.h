@@ -8,6 +8,9 @@
 
 namespace ostrel {
 
+/// Whether an `Interpolator` runs once, or back and forth from the start without end.
+enum class Bouncing { No, Endless };
+
 /// The time of an `Interpolator`: it runs between 0 and 1, once or back and forth, and is eased on the way out.
 class InterpolatorTime
 {
@@ -49,8 +52,8 @@ public:
     float bounceOutDelay = 0;
 
 protected:
-    InterpolatorTime(float speed, EasingMode mode, bool bounce, float initialTime);
-    InterpolatorTime(float speed, const Function& function, bool bounce, float initialTime);
+    InterpolatorTime(float speed, EasingMode mode, Bouncing bouncing, float initialTime);
+    InterpolatorTime(float speed, const Function& function, Bouncing bouncing, float initialTime);
 
     float t;
     /// The next step runs even if nothing moves.
@@ -78,12 +81,13 @@ template <class T>
 class Interpolator : public InterpolatorTime
 {
 public:
-    Interpolator(T from, T to, float speed, EasingMode mode = EasingMode::Linear, bool bounce = false,
+    Interpolator(T from, T to, float speed, EasingMode mode = EasingMode::Linear, Bouncing bouncing = Bouncing::No,
                  float initialTime = 0)
-        : InterpolatorTime(speed, mode, bounce, initialTime), current(from), _from(from), _to(to)
+        : InterpolatorTime(speed, mode, bouncing, initialTime), current(from), _from(from), _to(to)
     {}
-    Interpolator(T from, T to, float speed, const Function& function, bool bounce = false, float initialTime = 0)
-        : InterpolatorTime(speed, function, bounce, initialTime), current(from), _from(from), _to(to)
+    Interpolator(T from, T to, float speed, const Function& function, Bouncing bouncing = Bouncing::No,
+                 float initialTime = 0)
+        : InterpolatorTime(speed, function, bouncing, initialTime), current(from), _from(from), _to(to)
     {}
 
     operator T() const { return current; }

@@ -72,7 +72,7 @@ TEST(Interpolator, ADelayedBouncePausesAtItsTopUntilItIsStopped)
 
 TEST(Interpolator, AQueuedCurveTakesOverAtTheNextEnd)
 {
-    Interpolator<float> lerp(0, 1, 1, EasingMode::Linear, true);
+    Interpolator<float> lerp(0, 1, 1, EasingMode::Linear, Bouncing::Endless);
     lerp.EnqueueFunction(EasingMode::EaseIn2);
     EXPECT_THAT(Steps(lerp, 0.5f, 3), ElementsAre(0.5f, 1, 0.25f));
     lerp.SetFunction([](float t) { return -t; });

@@ -30,7 +30,7 @@ WidgetMinimapZone::WidgetMinimapZone(const QString& ident, QWidget& zonesRoot, Q
     iconsRoot->setObjectName(ident + "-icons");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    selectionPulse.Stop(-1);
+    selectionPulse.FadeOut();
 }
 
 WidgetMinimapZone::~WidgetMinimapZone()
@@ -82,7 +82,7 @@ void WidgetMinimapZone::SetSelected(bool select)
         drawnOutline = {};
     // The whole map is one stop for Tab; the arrow keys move within it.
     setFocusPolicy(select ? Qt::TabFocus : Qt::NoFocus);
-    selectionPulse.Stop(-1);
+    selectionPulse.FadeOut();
     frames = {};
     UpdateOverlay();
     if (select)

@@ -69,7 +69,7 @@ private:
     Collider2D* const selectButton;
     SvgPolygon outline;
     Vector2 position;
-    Interpolator<float> selectionPulse{0, 0.25f, 2, EasingMode::Wave, true};
+    Interpolator<float> selectionPulse{0, 0.25f, 2, EasingMode::Wave, Bouncing::Endless};
     FrameClock::Subscription frames;
     /// The clock's time of the pulse's last step.
     double pulseTime = 0;
