@@ -24,7 +24,7 @@ constexpr int authorCount = 1'000;
 constexpr int vocabularySize = 5'000;
 constexpr int searcherCount = 16;
 constexpr int playerCount = 32;
-constexpr int forgottenRuns = 9;
+constexpr int forgottenRuns = 13;
 constexpr auto crowdTime = std::chrono::seconds(10);
 constexpr const char* roleVariable = "CATALOGUE_CLIENT";
 constexpr const char* password = "catalogue horse";
@@ -273,20 +273,34 @@ FIGURES(Catalogue)
                     }),
                     20, "ms");
 
-    // Each account gets three mails an hour, and each address thirty, so these few runs stay below both.
+    // Each account gets three mails an hour, and each address thirty, so these few runs stay below both; the
+    // sign-ups of all accounts here stay below the sixty of an address.
     const auto forgot = [&](const QString& email) {
         return Await(Http::Send(HttpRequest::Get(client.url + "/account/forgot?email=" + EscapeUrl(email))));
     };
     for (int index = 0; index < forgottenRuns; ++index)
         Client().SignIn(QString("forgetful%1").arg(index));
-    int known = 0;
-    int unknown = 0;
-    const double forKnown =
-        figures::MedianMilliseconds(forgottenRuns, [&] { forgot(QString("forgetful%1@example.org").arg(known++)); });
-    const double forUnknown =
-        figures::MedianMilliseconds(forgottenRuns, [&] { forgot(QString("nobody%1@example.org").arg(unknown++)); });
+    // Alternated, and each first in every other pair, so that a change in the machine's load weighs on both alike.
+    std::vector<double> forKnown;
+    std::vector<double> forUnknown;
+    for (int index = 0; index < forgottenRuns; ++index) {
+        const auto time = [&](std::vector<double>& times, const QString& email) {
+            times.push_back(figures::MedianMilliseconds(1, [&] { forgot(email); }));
+        };
+        const QString knownEmail = QString("forgetful%1@example.org").arg(index);
+        const QString unknownEmail = QString("nobody%1@example.org").arg(index);
+        if (index % 2 == 0)
+            time(forKnown, knownEmail);
+        time(forUnknown, unknownEmail);
+        if (index % 2 == 1)
+            time(forKnown, knownEmail);
+    }
+    const auto middleOf = [](std::vector<double>& times) {
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return times[times.size() / 2];
+    };
     figures::AtLeast("forgotten password: the time for an unknown address over that for a known one",
-                     forUnknown / forKnown, 0.9, "");
+                     middleOf(forUnknown) / middleOf(forKnown), 0.9, "");
 
     {
         Crowd searchers("searcher", searcherCount);
