@@ -3,6 +3,7 @@
 #include "editor/controller/MinimumScreenSize.h"
 #include "editor/native/SafeArea.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/HandOver.h"
 #include "ui/popup/MasterCanvas.h"
 
 #include <QBoxLayout>
@@ -108,7 +109,7 @@ void EditorWindow::DrawBackgroundAhead()
     backgroundAhead = BackdropAhead{background, pixels, task->get_future().share()};
     // A backdrop that no page shows any longer need not be drawn.
     backdropWorkers.clear();
-    backdropWorkers.start([task] { (*task)(); });
+    HandOver::Start(backdropWorkers, [task] { (*task)(); });
 }
 
 QImage EditorWindow::TakeBackgroundAhead(QSize pixels)
