@@ -47,17 +47,18 @@ MeshTool3d::MeshTool3d(const MutableMesh& source, const QMatrix4x4& localToWorld
         else
             Log::Debug("Ignoring triangle with {0} area when importing.", area);
     }
-    ComputeTriangleNeighbours(true);
+    ComputeTriangleNeighbours(Grid::Remake);
 }
 
 MeshTool3d::MeshTool3d(Triangles triangles, TriangleGrid emptyGrid)
     : triangles(std::move(triangles)), triangleGrid(std::move(emptyGrid))
 {
-    ComputeTriangleNeighbours(true);
+    ComputeTriangleNeighbours(Grid::Remake);
 }
 
-void MeshTool3d::ComputeTriangleNeighbours(bool remakeGrid)
+void MeshTool3d::ComputeTriangleNeighbours(Grid grid)
 {
+    const bool remakeGrid = grid == Grid::Remake;
     const Benchmark timing(Format("ComputeTriangleNeighbours(remakeGrid:{0})", remakeGrid));
     if (remakeGrid) {
         triangleGrid.Clear();

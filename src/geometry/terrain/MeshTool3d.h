@@ -34,8 +34,10 @@ public:
     MeshTool3d(const MutableMesh& source, const QMatrix4x4& localToWorld, TriangleGrid emptyGrid = DefaultGrid());
     explicit MeshTool3d(Triangles triangles, TriangleGrid emptyGrid = DefaultGrid());
 
+    /// Whether the lookup grid is filled anew from the triangles first, or taken as it stands.
+    enum class Grid { Remake, Keep };
     /// Neighbours are triangles that share a corner. The lists hold until the triangles change.
-    void ComputeTriangleNeighbours(bool remakeGrid);
+    void ComputeTriangleNeighbours(Grid grid);
     MeshBuilder GenerateMesh() const;
     void DrawGizmos(const QString& tag, Color color) const;
 
@@ -77,8 +79,8 @@ public:
 
     /// The triangles that have a corner in the polygon or hold one of its corners, and that many rings of neighbours.
     Set<TriangleRef> FindInvolved(const SvgPolygon& polygon, int recursionDepth) const;
-    /// Copies of the triangles, cut wherever the polygon crosses them. The depth takes no part.
-    static MeshTool3d Slice(const SvgPolygon& polygon, const Triangles& involved, int recursionDepth);
+    /// Copies of the triangles, cut wherever the polygon crosses them.
+    static MeshTool3d Slice(const SvgPolygon& polygon, const Triangles& involved);
     /// The terrain inside the polygon.
     MeshTool3d Extract(const SvgPolygon& polygon, int recursionDepth) const;
     /// The terrain outside the polygon. It shares the triangles that were not involved, and rewrites their neighbours.
@@ -92,14 +94,17 @@ public:
     float tolerance = epsilon;
 
 private:
+    enum class Slivers { Keep, Drop };
+    enum class Side { Inside, Outside };
+
     void AddTriangle(const TriangleRef& triangle);
     void RemoveTriangleAt(int index);
     /// Replaces a triangle by the three that meet at the vertex.
-    Triangles SplitAt(int index, const VertexRef& vertex, bool keepSlivers);
+    Triangles SplitAt(int index, const VertexRef& vertex, Slivers slivers);
     /// Cuts each triangle at most once, and tells whether that made new ones.
     bool CutAlong(const SvgPolygon& polygon);
     /// The involved triangles, sliced, that lie on one side of the polygon.
-    MeshTool3d SliceAndKeep(const SvgPolygon& polygon, const Set<TriangleRef>& involved, bool inside) const;
+    MeshTool3d SliceAndKeep(const SvgPolygon& polygon, const Set<TriangleRef>& involved, Side side) const;
 };
 
 } // namespace ostrel

@@ -70,14 +70,14 @@ void MeshTool3d::RemoveTriangleAt(int index)
     std::ignore = Extensions::RemoveAtSwap(triangles, index); // Every caller walks the list's own indices.
 }
 
-Triangles MeshTool3d::SplitAt(int index, const VertexRef& vertex, bool keepSlivers)
+Triangles MeshTool3d::SplitAt(int index, const VertexRef& vertex, Slivers slivers)
 {
     const auto [a, b, c] = triangles[index]->vertices;
     RemoveTriangleAt(index);
 
     Triangles parts{std::make_shared<Triangle>(a, vertex, c), std::make_shared<Triangle>(a, b, vertex),
                     std::make_shared<Triangle>(vertex, b, c)};
-    if (!keepSlivers)
+    if (slivers == Slivers::Drop)
         std::erase_if(parts, [&](const TriangleRef& part) { return !(part->Area() > tolerance); });
     for (const TriangleRef& part : parts)
         AddTriangle(part);
@@ -111,13 +111,13 @@ Triangles MeshTool3d::Insert(Vector2 coordinate, TriangleRef& parent)
         parent->DrawGizmos("NaN", Colors::Red);
         return {};
     }
-    return SplitAt(index, vertex, true);
+    return SplitAt(index, vertex, Slivers::Keep);
 }
 
 std::pair<VertexRef, Triangles> MeshTool3d::Triangulate(int triangleIndex, Vector2 p)
 {
     const VertexRef vertex = vertices.emplace_back(Share({p, *triangles[triangleIndex]}));
-    return {vertex, SplitAt(triangleIndex, vertex, false)};
+    return {vertex, SplitAt(triangleIndex, vertex, Slivers::Drop)};
 }
 
 Set<TriangleRef> MeshTool3d::FindInvolved(const SvgPolygon& polygon, int recursionDepth) const
@@ -148,7 +148,7 @@ bool MeshTool3d::CutAlong(const SvgPolygon& polygon)
     return hasCreated;
 }
 
-MeshTool3d MeshTool3d::Slice(const SvgPolygon& polygon, const Triangles& involved, int)
+MeshTool3d MeshTool3d::Slice(const SvgPolygon& polygon, const Triangles& involved)
 {
     MeshTool3d piece(Extensions::Map(involved, [](const TriangleRef& t) { return std::make_shared<Triangle>(*t); }));
     piece.tolerance = ToleranceFor(polygon, piece.triangles);
@@ -163,36 +163,36 @@ MeshTool3d MeshTool3d::Slice(const SvgPolygon& polygon, const Triangles& involve
     if (passes == maxPasses)
         Log::Error("Timeout exceeded when recursively triangulating. Try a bigger timeout.");
 
-    piece.ComputeTriangleNeighbours(false);
+    piece.ComputeTriangleNeighbours(Grid::Keep);
     return piece;
 }
 
-MeshTool3d MeshTool3d::SliceAndKeep(const SvgPolygon& polygon, const Set<TriangleRef>& involved, bool inside) const
+MeshTool3d MeshTool3d::SliceAndKeep(const SvgPolygon& polygon, const Set<TriangleRef>& involved, Side side) const
 {
     // In the terrain's order: the set's depends on addresses, and would give another mesh on every run.
     const auto isInvolved = [&](const TriangleRef& triangle) { return involved.Contains(triangle); };
-    MeshTool3d piece = Slice(polygon, Extensions::Filter(triangles, isInvolved), 0);
+    MeshTool3d piece = Slice(polygon, Extensions::Filter(triangles, isInvolved));
     for (int index = static_cast<int>(piece.triangles.size()) - 1; index >= 0; --index)
-        if (polygon.Contains(piece.triangles[index]->Centroid2d()) != inside)
+        if (polygon.Contains(piece.triangles[index]->Centroid2d()) != (side == Side::Inside))
             piece.RemoveTriangleAt(index);
     return piece;
 }
 
 MeshTool3d MeshTool3d::Extract(const SvgPolygon& polygon, int recursionDepth) const
 {
-    MeshTool3d piece = SliceAndKeep(polygon, FindInvolved(polygon, recursionDepth), true);
-    piece.ComputeTriangleNeighbours(false);
+    MeshTool3d piece = SliceAndKeep(polygon, FindInvolved(polygon, recursionDepth), Side::Inside);
+    piece.ComputeTriangleNeighbours(Grid::Keep);
     return piece;
 }
 
 MeshTool3d MeshTool3d::Cutout(const SvgPolygon& polygon, int recursionDepth)
 {
     const auto involved = FindInvolved(polygon, recursionDepth);
-    MeshTool3d rest = SliceAndKeep(polygon, involved, false);
+    MeshTool3d rest = SliceAndKeep(polygon, involved, Side::Outside);
     for (const TriangleRef& triangle : triangles)
         if (!involved.Contains(triangle))
             rest.AddTriangle(triangle);
-    rest.ComputeTriangleNeighbours(false);
+    rest.ComputeTriangleNeighbours(Grid::Keep);
     return rest;
 }
 
