@@ -1,4 +1,5 @@
 #include "app/EditorScene.h"
+#include "app/LoadAhead.h"
 #include "app/Options.h"
 #include "platform/system/FreedMemory.h"
 #include "ui/theme/Theme.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     if (!options.answer.isEmpty())
         return std::fputs(qPrintable(options.answer), stdout) < 0;
 
+    const std::jthread ahead = editor::LoadAhead();
     QApplication application(argc, argv);
     QApplication::setApplicationName("scenario-creator");
     QApplication::setDesktopFileName("scenario-creator");

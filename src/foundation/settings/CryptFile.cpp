@@ -36,6 +36,11 @@ CryptFile::CryptFile(std::optional<QByteArray> key, std::optional<QByteArray> iv
       encryptionIV(std::move(iv).value_or(CipherSetting("SETTINGS_IV")))
 {}
 
+void CryptFile::LoadCipher()
+{
+    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr));
+}
+
 ErrorOr<QByteArray> CryptFile::EncryptData(const QString& text) const
 {
     return Transform(text.toUtf8(), Direction::Encrypt);

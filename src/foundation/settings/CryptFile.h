@@ -14,6 +14,10 @@ public:
     /// "SETTINGS_KEY" and "SETTINGS_IV". A file can be read only with the two that wrote it.
     explicit CryptFile(std::optional<QByteArray> key = {}, std::optional<QByteArray> iv = {});
 
+    /// Readies OpenSSL's implementation of the cipher, which its first use does otherwise: reading OpenSSL's
+    /// configuration and starting its default provider take milliseconds. Any thread may call it.
+    static void LoadCipher();
+
     ErrorOr<QByteArray> EncryptData(const QString& text) const;
     ErrorOr<QString> DecryptData(const QByteArray& bytes) const;
 

@@ -105,6 +105,11 @@ QStringList List(const QString& folder)
     return TheIndex().List(folder);
 }
 
+void ReadIndex()
+{
+    TheIndex();
+}
+
 void Mount(const QString& folder)
 {
     TheIndex().Add(QDir::cleanPath(folder));

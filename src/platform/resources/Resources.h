@@ -22,6 +22,9 @@ Sprite LoadSprite(const QString& path);
 /// The paths of the resources directly in a folder, in alphabetical order.
 QStringList List(const QString& folder);
 
+/// Reads which file serves each path, as the first look-up does otherwise.
+void ReadIndex();
+
 /// Lays the files below a folder over the built-in ones.
 void Mount(const QString& folder);
 
