@@ -86,6 +86,19 @@ TEST(ResourceTree, EveryPictureDrawsSomethingWithoutComplaint)
     qInstallMessageHandler(previous);
 }
 
+TEST(ResourceTree, TheIndexTellsTheSizeAndColourOfEachPictureAsReadingItWould)
+{
+    for (QDirIterator files(":/resources", {"*.svg", "*.png", "*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = files.next();
+        SCOPED_TRACE(file.toStdString());
+        const Sprite indexed = Resources::LoadSprite(QDir(":/resources").relativeFilePath(file).section(u'.', 0, -2));
+        const Sprite read = Sprite::FromBuiltInFile(file, {});
+        EXPECT_EQ(indexed.Size(), read.Size());
+        EXPECT_EQ(indexed.IsWhiteGlyph(), read.IsWhiteGlyph());
+    }
+}
+
 TEST(ResourceTree, ThePickerOffersNoPictureTwice)
 {
     QHash<QByteArray, QString> seen;

@@ -41,6 +41,14 @@ TEST(Sprite, TakesThePictureSizeFromTheFileHeaderAlone)
     }
 }
 
+TEST(Sprite, TakesWhatTheBuildFoundOutWithoutReadingTheFile)
+{
+    const Sprite::Facts facts{.size = {24, 20}, .isWhiteGlyph = true};
+    const Sprite sprite = Sprite::FromBuiltInFile(":/nowhere/icon.svg", "icon", facts);
+    EXPECT_EQ(sprite.Size(), facts.size);
+    EXPECT_TRUE(sprite.IsWhiteGlyph());
+}
+
 TEST(Sprite, FindsWhatWasDrawnAheadWithoutReadingTheFileAgain)
 {
     const QTemporaryDir root;

@@ -43,7 +43,7 @@ def main():
     if given.step == "index":
         write_if_changed(given.output, index.header(found, tree.read_lines(given.assets / "order.txt")))
     else:
-        write_if_changed(given.output, tree.collection(found))
+        write_if_changed(given.output, tree.collection(found, given.output.with_suffix(".tsv")))
 
 
 main()

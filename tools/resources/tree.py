@@ -33,7 +33,11 @@ def find(assets, generated_roots):
     return list(found.values())
 
 
-def collection(resources):
-    """The text of the .qrc file."""
+def collection(resources, index):
+    """The text of the .qrc file. The index, which lists the others, is written once they are all known."""
     files = (f"<file alias={quoteattr(path + file.suffix)}>{escape(str(file))}</file>" for path, _, file in resources)
-    return "\n".join(["<RCC>", '<qresource prefix="/resources">', *files, "</qresource>", "</RCC>", ""])
+    listing = f'<file alias="index.tsv">{escape(str(index))}</file>'
+    return "\n".join(
+        ["<RCC>", '<qresource prefix="/resources">', *files, "</qresource>"]
+        + ['<qresource prefix="/">', listing, "</qresource>", "</RCC>", ""]
+    )

@@ -12,13 +12,19 @@ struct Entry
 {
     QString path;
     QString file;
+    std::optional<Sprite::Facts> facts;
 };
 
 /// Knows which file serves each path.
 class Index
 {
 public:
-    Index() { Add(":/resources"); }
+    Index()
+    {
+        // The build lists the tree, with what it found out about each picture; a tree without the list is walked.
+        if (!Read(":/index.tsv"))
+            Add(":/resources");
+    }
 
     void Add(const QString& root)
     {
@@ -26,8 +32,28 @@ public:
         for (QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString file = files.next();
             const QString path = file.left(file.lastIndexOf(u'.')).mid(root.size() + 1);
-            entries[path.toLower()] = {path, file};
+            entries[path.toLower()] = {path, file, std::nullopt};
         }
+    }
+
+    /// Lines of a path, the extension of its file and, for a picture, its width, height and whether it is white.
+    bool Read(const QString& list)
+    {
+        QFile file(list);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const std::scoped_lock lock(mutex);
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() < 2)
+                continue;
+            const QString path = QString::fromUtf8(fields[0]);
+            Entry entry{path, ":/resources/" + path + QString::fromUtf8(fields[1]), std::nullopt};
+            if (fields.size() == 5)
+                entry.facts = Sprite::Facts{{fields[2].toInt(), fields[3].toInt()}, fields[4] == "1"};
+            entries[path.toLower()] = std::move(entry);
+        }
+        return true;
     }
 
     std::optional<Entry> Find(const QString& path)
@@ -96,7 +122,7 @@ Sprite LoadSprite(const QString& path)
     static auto& spritesByFile = *new QHash<QString, Sprite>;
     Sprite& sprite = spritesByFile[entry->file];
     if (!sprite)
-        sprite = Sprite::FromBuiltInFile(entry->file, entry->path.section(u'/', -1));
+        sprite = Sprite::FromBuiltInFile(entry->file, entry->path.section(u'/', -1), entry->facts);
     return sprite;
 }
 

@@ -100,7 +100,13 @@ class Sprite::Picture
 {
 public:
     explicit Picture(QImage texture) : texture(std::move(texture)) {}
-    explicit Picture(QString file) : file(std::move(file)) {}
+    explicit Picture(QString file, const std::optional<Facts>& facts) : file(std::move(file))
+    {
+        if (facts) {
+            size = facts->size;
+            isWhiteGlyph = facts->isWhiteGlyph;
+        }
+    }
 
     QSize Size()
     {
@@ -226,10 +232,10 @@ Sprite::Sprite(const QImage& texture, QString name)
     : picture(texture.isNull() ? nullptr : std::make_shared<Picture>(texture)), name(std::move(name))
 {}
 
-Sprite Sprite::FromBuiltInFile(const QString& file, QString name)
+Sprite Sprite::FromBuiltInFile(const QString& file, QString name, std::optional<Facts> facts)
 {
     Sprite sprite;
-    sprite.picture = std::make_shared<Picture>(file);
+    sprite.picture = std::make_shared<Picture>(file, facts);
     sprite.name = std::move(name);
     return sprite;
 }

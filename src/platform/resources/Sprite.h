@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ostrel {
 
@@ -17,8 +18,16 @@ public:
     Sprite() = default;
     /// A null texture makes an absent sprite.
     explicit Sprite(const QImage& texture, QString name = {});
+    /// What the build has found out about a picture that ships with the program, so that nothing needs to read it to
+    /// answer `Size` and `IsWhiteGlyph`.
+    struct Facts
+    {
+        QSize size;
+        bool isWhiteGlyph = false;
+    };
+
     /// An SVG, PNG or JPEG file that ships with the program. Files from outside go through `ImageLoader`.
-    static Sprite FromBuiltInFile(const QString& file, QString name);
+    static Sprite FromBuiltInFile(const QString& file, QString name, std::optional<Facts> facts = std::nullopt);
 
     explicit operator bool() const { return picture != nullptr; }
     friend bool operator==(const Sprite& left, const Sprite& right) { return left.picture == right.picture; }
