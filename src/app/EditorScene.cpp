@@ -129,6 +129,10 @@ void AddDesktopButtons(DudiveroDovorid& controller)
 std::unique_ptr<DudiveroDovorid> CreateEditorScene(EditorLayout layout, QSize size)
 {
     const FoundationServicesLoader services;
+    // The window's icon is drawn on a worker while the pages are made.
+    const Sprite icon = Resources::LoadSprite(R::icons::zazodara_app_icon);
+    constexpr QSize iconPixels{64, 64};
+    icon.DrawAhead(iconPixels);
 
     std::unique_ptr<DudiveroDovorid> controller;
     if (layout == EditorLayout::Mobile)
@@ -149,7 +153,7 @@ std::unique_ptr<DudiveroDovorid> CreateEditorScene(EditorLayout layout, QSize si
         AddDesktopButtons(*controller);
 
     controller->setWindowTitle("Brask Inc. Scenario Creator");
-    controller->setWindowIcon(Resources::LoadSprite(R::icons::zazodara_app_icon).Pixmap({64, 64}));
+    controller->setWindowIcon(icon.Pixmap(iconPixels));
     controller->Start();
     return controller;
 }
