@@ -156,12 +156,12 @@ bool Chance(float percentage)
     return percentage > 0 && Rand::Default().Chance(percentage);
 }
 
-std::vector<int> DistributeRandom(int buckets, int count, bool avoidEmptyBuckets)
+std::vector<int> DistributeRandom(int buckets, int count, EmptyBuckets empty)
 {
     buckets = std::max(buckets, 0);
     count = std::max(count, 0);
     std::vector<int> counts(buckets);
-    if (avoidEmptyBuckets) {
+    if (empty == EmptyBuckets::Avoided) {
         std::fill_n(counts.begin(), std::min(count, buckets), 1);
         count -= buckets;
         if (count < buckets)

@@ -69,8 +69,10 @@ void EnsureIsPositive(int& value, const std::optional<QString>& name = {});
 
 /// Takes a probability from 0 to 1 and draws from the shared generator, unless the answer can only be no.
 bool Chance(float percentage);
+/// Whether a random share must first give each bucket one item, while there are enough.
+enum class EmptyBuckets { Allowed, Avoided };
 /// How many of `count` items fall into each bucket, by the shared generator.
-std::vector<int> DistributeRandom(int buckets, int count, bool avoidEmptyBuckets);
+std::vector<int> DistributeRandom(int buckets, int count, EmptyBuckets empty);
 
 /// Falls along a cosine from max at t = 0 to min at t = 1.
 float Sinusoidal(float min, float max, float t);

@@ -13,8 +13,8 @@ namespace {
 
 void DrawTrend(QPainter& painter, const QRectF& bar, bool isRising)
 {
-    static const QImage up = CreatePyramidTexture(64, 64, true);
-    static const QImage down = CreatePyramidTexture(64, 64, false);
+    static const QImage up = CreatePyramidTexture(64, 64, Apex::Up);
+    static const QImage down = CreatePyramidTexture(64, 64, Apex::Down);
     constexpr double gap = 4;
     painter.drawImage(QRectF(bar.left() - bar.height() - gap, bar.top(), bar.height(), bar.height()),
                       isRising ? up : down);

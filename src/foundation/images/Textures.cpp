@@ -68,11 +68,11 @@ const QImage& emptyWhiteTexture()
     return texture;
 }
 
-QImage CreatePyramidTexture(int width, int height, bool up)
+QImage CreatePyramidTexture(int width, int height, Apex apex)
 {
     QImage texture(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < texture.height(); ++y) {
-        const int aboveBase = up ? height - 1 - y : y;
+        const int aboveBase = apex == Apex::Up ? height - 1 - y : y;
         for (int x = 0; x < width; ++x) {
             const bool isInside = 2 * x > aboveBase && height + width - 2 * x > aboveBase;
             texture.setPixel(x, y, isInside ? qRgba(255, 255, 255, 255) : qRgba(0, 0, 0, 0));

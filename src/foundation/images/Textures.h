@@ -8,8 +8,9 @@ namespace ostrel::Utils {
 /// One opaque white pixel.
 const QImage& emptyWhiteTexture();
 
-/// A white triangle on a clear ground, with its apex in the top row or else in the bottom row.
-QImage CreatePyramidTexture(int width, int height, bool up);
+enum class Apex { Up, Down };
+/// A white triangle on a clear ground, with its apex in the top row or in the bottom row.
+QImage CreatePyramidTexture(int width, int height, Apex apex);
 
 /// A bilinearly resampled copy whose sides are at least one pixel. A scale above 1 gives the texture itself.
 QImage DownscaleTex2DByScale(const QImage& tex, float scale);

@@ -96,8 +96,9 @@ Vector2 BezierCurve(std::span<const Vector2> points, double delta)
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-Vector2 MidPointCubicCurve(std::span<const Vector2> points, float t, bool closeLoop)
+Vector2 MidPointCubicCurve(std::span<const Vector2> points, float t, Loop loop)
 {
+    const bool closeLoop = loop == Loop::Closed;
     if (points.empty())
         return BezierCurve(points, t);
 

@@ -14,9 +14,11 @@ double BernsteinBasis(int d, int n, double x);
 /// The point at a parameter from 0 to 1. Without control points it warns and gives zero.
 Vector2 BezierCurve(std::span<const Vector2> points, double delta);
 
+enum class Loop { Open, Closed };
+
 /// The point at t, from 0 to 1, of a smooth curve through the middles between neighbouring points.
 /// An open curve starts at the first point and ends at the last.
-Vector2 MidPointCubicCurve(std::span<const Vector2> points, float t, bool closeLoop);
+Vector2 MidPointCubicCurve(std::span<const Vector2> points, float t, Loop loop);
 
 /// The indices of the convex hull, counter-clockwise and ending with the first of its topmost corners.
 /// A point inside an edge may be among them; of repeated points only one is.

@@ -21,7 +21,7 @@ std::vector<Vector2> SvgPolygon::MidPointCubicCurve(int quality) const
     int leadingRepeats = 0;
     float t = 0;
     for (qint64 i = 0; i < count; ++i, t += 1.0f / count) {
-        const Vector2 point = Utils::MidPointCubicCurve(coordinates, t, true);
+        const Vector2 point = Utils::MidPointCubicCurve(coordinates, t, Utils::Loop::Closed);
         if (i > 0 && Coincide(point, curve.back())) {
             if (i >= 3)
                 curve.back() = (curve[i - 1] + curve[i - 2]) / 2;

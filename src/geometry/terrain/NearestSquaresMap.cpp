@@ -29,7 +29,7 @@ void NearestSquaresMap::AssignOutline()
 {
     const auto ring = GetRing(0);
     const int length = static_cast<int>(ring.size());
-    const auto counts = Utils::DistributeRandom(numZones, length, true);
+    const auto counts = Utils::DistributeRandom(numZones, length, Utils::EmptyBuckets::Avoided);
     int next = rng.RandomInt(0, length);
     for (int zone = 0; zone < numZones; ++zone)
         for (int i = 0; i < counts[zone]; ++i)

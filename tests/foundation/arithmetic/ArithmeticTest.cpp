@@ -54,13 +54,13 @@ TEST(Arithmetic, OnlyANamedValueReportsItsReset)
 
 TEST(Arithmetic, DistributingCanKeepEveryBucketFilled)
 {
-    EXPECT_THAT(DistributeRandom(5, 3, true), testing::UnorderedElementsAre(1, 1, 1, 0, 0));
-    const std::vector<int> counts = DistributeRandom(5, 12, true);
+    EXPECT_THAT(DistributeRandom(5, 3, EmptyBuckets::Avoided), testing::UnorderedElementsAre(1, 1, 1, 0, 0));
+    const std::vector<int> counts = DistributeRandom(5, 12, EmptyBuckets::Avoided);
     EXPECT_THAT(counts, testing::Each(testing::Gt(0)));
     EXPECT_EQ(Extensions::Sum(counts), 12);
 
     const ConsoleCapture console;
-    EXPECT_THAT(DistributeRandom(0, 2, false), ElementsAre());
+    EXPECT_THAT(DistributeRandom(0, 2, EmptyBuckets::Allowed), ElementsAre());
     EXPECT_EQ(console.Count("out of bounds. buckets: 0 count:2"), 2);
 }
 

@@ -50,13 +50,13 @@ TEST(Textures, DownscalingSamplesAtEachPixelsLowerLeftCorner)
 
 TEST(Textures, APyramidNarrowsTowardsItsApex)
 {
-    const QImage up = CreatePyramidTexture(4, 4, true);
+    const QImage up = CreatePyramidTexture(4, 4, Apex::Up);
     QString rows;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             rows += up.pixel(x, y) == emptyWhiteTexture().pixel(0, 0) ? '#' : '.';
     EXPECT_EQ(rows, "..#...#..###.###");
-    EXPECT_EQ(CreatePyramidTexture(4, 4, false), up.mirrored());
+    EXPECT_EQ(CreatePyramidTexture(4, 4, Apex::Down), up.mirrored());
 }
 
 TEST_F(ScreenHelpers, TheScaleFollowsTheDensityOrWarnsOnce)

@@ -67,12 +67,13 @@ TEST(Curves, ABezierCurveTakesAnyNumberOfPoints)
 
 TEST(Curves, AMidPointCurveJoinsItsEndsOnlyWhenClosed)
 {
+    using enum Loop;
     const Points square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
-    EXPECT_THAT(MidPointCubicCurve(square, 0, false), IsAt(0, 0));
-    EXPECT_THAT(MidPointCubicCurve(square, 1, false), IsAt(0, 4));
-    EXPECT_THAT(MidPointCubicCurve(square, 0, true), IsAt(0, 2));
-    EXPECT_THAT(MidPointCubicCurve(square, 0.375f, true), IsAt(3.5f, 0.5f));
-    EXPECT_THAT(MidPointCubicCurve(square, 1, true), IsAt(0, 2));
+    EXPECT_THAT(MidPointCubicCurve(square, 0, Open), IsAt(0, 0));
+    EXPECT_THAT(MidPointCubicCurve(square, 1, Open), IsAt(0, 4));
+    EXPECT_THAT(MidPointCubicCurve(square, 0, Closed), IsAt(0, 2));
+    EXPECT_THAT(MidPointCubicCurve(square, 0.375f, Closed), IsAt(3.5f, 0.5f));
+    EXPECT_THAT(MidPointCubicCurve(square, 1, Closed), IsAt(0, 2));
 }
 
 TEST(Curves, TheHullRunsCounterClockwiseToItsTopCorner)
