@@ -25,6 +25,8 @@ TEST(HandOver, AJobOnThePoolSeesWhatItsStarterWrote)
         HandOver::Start(pool, [&] { read.set_value(*letter); });
         EXPECT_EQ(read.get_future().get(), *letter);
     }
+    // The last job may still be leaving its thread when its promise is kept; only an idle pool is sure to take one.
+    pool.waitForDone();
     EXPECT_TRUE(HandOver::TryStart(pool, [] {}));
 }
 
