@@ -129,7 +129,7 @@ FIGURES(ZonePage)
     };
     const auto before = meshes();
     for (int zone = 20; zone > 10; --zone)
-        minimap.OnSelect(zone, false);
+        minimap.OnSelect(zone, WidgetMinimap::Sound::Silent);
     const auto isNew = [&](const auto& mesh) { return std::ranges::count(before, mesh) == 0; };
     figures::AtMost("Selecting a zone rebuilds", std::ranges::count_if(meshes(), isNew), 0, "meshes");
 

@@ -71,7 +71,7 @@ void DudiveroDovorid::OnAutomaticSignInResponse(const Error& error)
     user.LoadFromUserSettings();
 }
 
-void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
+void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, Step step)
 {
     if (!lab)
         return Log::Error("Prevented from showing 'null' lab.");
@@ -81,7 +81,7 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
     if (isAnotherPage && active) {
         // What is still being typed belongs to the page that is left.
         EndEditing();
-        if (!isGoingBack)
+        if (step == Step::Ahead)
             AddLabHistory(active);
         active->OnLabWillClose(scenario);
     }
@@ -93,7 +93,7 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, bool isGoingBack)
     SetBackground(lab->GetBackground());
 
     if (lab->IsLabEnabled(OpenMeta()))
-        ShowForms(*lab, setUp, isAnotherPage || isGoingBack ? Scroll::ToTop : Scroll::Keep);
+        ShowForms(*lab, setUp, isAnotherPage || step == Step::Back ? Scroll::ToTop : Scroll::Keep);
     else
         ShowIntroduction(*lab);
     topBar->SetTitle(lab->GetTitle());
@@ -207,12 +207,12 @@ void DudiveroDovorid::GoBack()
         Log::Warning("Can't go back. The 'history' of labs shown is empty.");
         // The history is short, and a Back button that is on screen must lead somewhere.
         if (!topBar->buttonBack->isHidden())
-            ShowLab(scenario ? labs->overviewLab : labs->mainMenuLab, Columns::Both, true);
+            ShowLab(scenario ? labs->overviewLab : labs->mainMenuLab, Columns::Both, Step::Back);
         return;
     }
     Lab* previous = history.back();
     history.pop_back();
-    ShowLab(previous, Columns::Both, true);
+    ShowLab(previous, Columns::Both, Step::Back);
 }
 
 void DudiveroDovorid::OnWidgetChangedValue(const WidgetEvent& edit)

@@ -10,6 +10,8 @@ namespace ostrel::editor {
 
 /// Which columns a page is asked to fill.
 enum class Columns { Left, Right, Both };
+/// Whether a page is shown as a step ahead, which the history records, or as a step back along it.
+enum class Step { Ahead, Back };
 
 /// The editor's controller: it owns the open scenario, the pages and the account, and says which page is shown.
 /// Showing pages is in DudiveroDovorid.cpp, saving and leaving in ...Saving.cpp, the top bar's commands in
@@ -29,7 +31,7 @@ public:
     Lab* Active() const { return active; }
 
     // Pages
-    void ShowLab(Lab* lab, Columns setUp = Columns::Both, bool isGoingBack = false);
+    void ShowLab(Lab* lab, Columns setUp = Columns::Both, Step step = Step::Ahead);
     /// Shows the active page again.
     void RefreshContent();
     void ReloadAttributes(Lab& lab, Columns columns, Scroll scroll);

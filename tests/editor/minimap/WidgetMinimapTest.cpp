@@ -133,7 +133,7 @@ TEST_P(EveryMinimap, TheArrowKeysReachEveryZone)
     std::vector<int> reached{0};
     for (size_t next = 0; next < reached.size(); ++next)
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
-            Minimap().OnSelect(reached[next], false);
+            Minimap().OnSelect(reached[next], WidgetMinimap::Sound::Silent);
             Minimap().Selected()->setFocus();
             user::Press(key);
             if (std::ranges::count(reached, SelectedIndex()) == 0)

@@ -93,7 +93,7 @@ void WidgetMinimap::Initialise(MinimapAttribute& property)
     ConfigurePosition();
     minimapRect->show();
 
-    OnSelect(0, false);
+    OnSelect(0, Sound::Silent);
     if (takesFocus && selected)
         selected->setFocus();
     Log::Debug("Loaded meshes for {0} zones", zones.size());
@@ -115,15 +115,15 @@ void WidgetMinimap::AddZone(int zoneIndex)
     auto* zone = zones.emplace_back(new WidgetMinimapZone(data.ident, *zonesRoot, *iconsOverlayRoot));
     const MutableMesh mesh(data.ConvertFillToMesh());
     zone->Init(mesh, mesh, data.outline, selectionMaterial, zoneIndex);
-    connect(zone, &QAbstractButton::clicked, this, [this, zoneIndex] { OnSelect(zoneIndex, true); });
+    connect(zone, &QAbstractButton::clicked, this, [this, zoneIndex] { OnSelect(zoneIndex, Sound::Click); });
     ShowSettings(zoneIndex);
 }
 
-void WidgetMinimap::OnSelect(int zoneIndex, bool playSound)
+void WidgetMinimap::OnSelect(int zoneIndex, Sound sound)
 {
     if (zoneIndex < 0 || zoneIndex >= std::ssize(zones))
         return;
-    if (playSound)
+    if (sound == Sound::Click)
         SoundClick();
     Log::Debug("Zone {0} selected.", mapData->zones[zoneIndex].ident);
 
@@ -215,7 +215,7 @@ void WidgetMinimap::SelectTowards(Vector2 direction)
         return;
     window()->setAttribute(Qt::WA_KeyboardFocusChange);
     next->setFocus(Qt::OtherFocusReason);
-    OnSelect(next->GetIndex(), true);
+    OnSelect(next->GetIndex(), Sound::Click);
 }
 
 void WidgetMinimap::resizeEvent(QResizeEvent*)

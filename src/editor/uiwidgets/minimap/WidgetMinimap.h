@@ -55,7 +55,8 @@ public:
     };
     static Layout LayoutIn(QSize row);
 
-    void OnSelect(int zoneIndex, bool playSound);
+    enum class Sound { Click, Silent };
+    void OnSelect(int zoneIndex, Sound sound);
     /// Shows what the scenario now holds for the selected zone.
     void UpdateMinimapInfo();
     void OnEditPressed();
