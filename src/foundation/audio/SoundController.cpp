@@ -17,8 +17,8 @@ SoundController::SoundController(QObject* parent)
     bgm.SetLooping(true);
 
     FoundationServices& services = FoundationServices::sharedInstance();
-    click = Load(services.GetClickSound(), true);
-    clack = Load(services.GetClackSound(), true);
+    click = Load(services.GetClickSound(), Cache::Store);
+    clack = Load(services.GetClackSound(), Cache::Store);
     ApplySettings(*services.GetAudioSettings());
 }
 
@@ -45,7 +45,7 @@ void SoundController::Clack()
 AudioSource* SoundController::Play(const QString& id, Group group, float vol)
 {
     SoundController& controller = sharedInstance();
-    return controller.FireAudio(controller.Load(id, true), group, vol);
+    return controller.FireAudio(controller.Load(id, Cache::Store), group, vol);
 }
 
 AudioSource* SoundController::Play(const SharedClip& clip, Group group, float vol)
@@ -70,15 +70,15 @@ void SoundController::ApplySettings(const AudioSettings& settings)
     UIChannel.SetMuted(!settings.UIVol);
 }
 
-SharedClip SoundController::Load(const QString& resourcepath, bool cache)
+SharedClip SoundController::Load(const QString& resourcepath, Cache cache)
 {
     if (SharedClip cached = sfxCache.value(resourcepath))
         return cached;
 
     SharedClip clip = AudioClip::Load(resourcepath);
-    if (cache && sfxCache.contains(resourcepath))
+    if (cache == Cache::Store && sfxCache.contains(resourcepath))
         Log::Error("failed to load AudioClip {0}, because: {1}", resourcepath, "an earlier load found no sound there");
-    else if (cache)
+    else if (cache == Cache::Store)
         sfxCache.insert(resourcepath, clip);
     return clip;
 }

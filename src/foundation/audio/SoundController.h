@@ -44,8 +44,10 @@ public:
 
     void ApplySettings(const AudioSettings& settings);
 
+    /// Whether a loaded clip is kept for the next load of the same path.
+    enum class Cache { Store, Skip };
     /// Null when the path names no sound.
-    SharedClip Load(const QString& resourcepath, bool cache);
+    SharedClip Load(const QString& resourcepath, Cache cache);
     /// The source that plays the clip. Null when all are busy, and for a null clip, which is logged.
     AudioSource* FireAudio(const SharedClip& clip, Group group, float vol);
 

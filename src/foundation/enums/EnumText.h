@@ -37,11 +37,11 @@ QString EnumToString(E value)
 
 /// Reads a member's name or any 32-bit number; for flags, several of them separated by commas.
 template <NamedEnum E>
-std::optional<E> TryParseEnum(const QString& str, bool ignoreCase = false)
+std::optional<E> TryParseEnum(const QString& str, Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive)
 {
     qint32 bits = 0;
     for (const QString& name : isFlagEnum<E> ? str.split(u',') : QStringList{str}) {
-        const auto number = EnumInfo::Of<E>().Parse(name, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        const auto number = EnumInfo::Of<E>().Parse(name, caseSensitivity);
         if (!number)
             return std::nullopt;
         bits |= *number;

@@ -8,7 +8,8 @@ namespace ostrel {
 class ConsoleLog : public ILog
 {
 public:
-    explicit ConsoleLog(bool enableVerboseLogging) : enableVerboseLogging(enableVerboseLogging) {}
+    enum class VerboseLines { Shown, Hidden };
+    explicit ConsoleLog(VerboseLines verbose) : enableVerboseLogging(verbose == VerboseLines::Shown) {}
 
     void Verbose(const QString& message, FormatArgs args) override
     {

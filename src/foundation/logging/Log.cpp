@@ -11,7 +11,9 @@ thread_local std::optional<std::source_location> origin;
 
 std::function<Loggers()>& LoggerSource()
 {
-    static std::function<Loggers()> source = [] { return Loggers{std::make_shared<ConsoleLog>(false)}; };
+    static std::function<Loggers()> source = [] {
+        return Loggers{std::make_shared<ConsoleLog>(ConsoleLog::VerboseLines::Hidden)};
+    };
     return source;
 }
 

@@ -115,7 +115,7 @@ public:
     Context& SerializeNullable(Serializable* object);
     /// By name. An unknown name is logged and leaves the value as it is.
     template <NamedEnum E>
-    Context& SerializeEnum(E& value, bool ignoreCase = true);
+    Context& SerializeEnum(E& value, Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive);
     /// Saves the flag or loads it, runs the action if it is true, and returns it.
     bool IfTrueDuringSave(bool boolean, const std::function<void()>& action);
 
@@ -231,12 +231,12 @@ Context& Context::Serialize(Set<Text>& set)
 }
 
 template <NamedEnum E>
-Context& Context::SerializeEnum(E& value, bool ignoreCase)
+Context& Context::SerializeEnum(E& value, Qt::CaseSensitivity caseSensitivity)
 {
     QString name = Utils::EnumToString(value);
     if (!Serialize(name).HasLoaded())
         return *this;
-    if (const std::optional<E> parsed = Utils::TryParseEnum<E>(name, ignoreCase))
+    if (const std::optional<E> parsed = Utils::TryParseEnum<E>(name, caseSensitivity))
         value = *parsed;
     else
         Log::Error("Cannot parse enum value '{0}' into enum instance.", name);

@@ -62,7 +62,7 @@ Languages FoundationServices::GetAvailableLanguages()
 
 Loggers FoundationServices::GetLoggers()
 {
-    return {std::make_shared<ConsoleLog>(false)};
+    return {std::make_shared<ConsoleLog>(ConsoleLog::VerboseLines::Hidden)};
 }
 
 QString FoundationServices::GetClickSound()

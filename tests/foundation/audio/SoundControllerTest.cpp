@@ -96,7 +96,7 @@ TEST_F(LoopbackSounds, SettingsReachASoundThatIsAlreadyPlaying)
 
 TEST_F(LoopbackSounds, MusicLoopsUntilItIsStopped)
 {
-    Controller().PlayMusic(Controller().Load("audio/buttonclick", false), 0);
+    Controller().PlayMusic(Controller().Load("audio/buttonclick", SoundController::Cache::Skip), 0);
     Peak();
     EXPECT_GT(Peak(), 0.1f);
 

@@ -25,7 +25,7 @@ TEST(Enums, SteppingFollowsTheUnsignedOrder)
 
 TEST(Enums, ParsingTakesNamesAndNumbersThatFit)
 {
-    EXPECT_EQ(TryParseEnum<Terrain>("hills", true), Terrain::Hills);
+    EXPECT_EQ(TryParseEnum<Terrain>("hills", Qt::CaseInsensitive), Terrain::Hills);
     EXPECT_EQ(TryParseEnum<Terrain>("-1"), Terrain::Unknown);
     EXPECT_EQ(TryParseEnum<Sides>("Left, Right"), Sides{3});
     for (const char* text : {"", "hills", "Hills,Plain", "99999999999"})

@@ -173,10 +173,10 @@ TEST_F(LocaleTest, NumbersReadTheSameUnderAGermanSystemLocale)
 TEST_F(LocaleTest, RecognisesKeysAndFilledTemplates)
 {
     Locale::SwitchLanguage(Locale::DE);
-    EXPECT_TRUE(Locale::IsEnglish("Twolines", false));
-    EXPECT_FALSE(Locale::IsEnglish("Zone 1 of 2", false));
-    EXPECT_TRUE(Locale::IsEnglish("Zone 1 of 2", true));
-    EXPECT_FALSE(Locale::IsEnglish("Zone 1", true));
+    EXPECT_TRUE(Locale::IsEnglish("Twolines", Locale::Filled::DoesNotCount));
+    EXPECT_FALSE(Locale::IsEnglish("Zone 1 of 2", Locale::Filled::DoesNotCount));
+    EXPECT_TRUE(Locale::IsEnglish("Zone 1 of 2", Locale::Filled::Counts));
+    EXPECT_FALSE(Locale::IsEnglish("Zone 1", Locale::Filled::Counts));
 }
 
 TEST_F(LocaleTest, OverridesSeeTheTextAtTheirPlaceInTheChain)

@@ -30,7 +30,7 @@ TEST(Log, PrintsEachLevelWithItsIdent)
     Log::Quorth("own {0}", "channel");
     Log::Quorth(7);
     Log::Exception("broken");
-    ConsoleLog(true).Verbose("wanted", {});
+    ConsoleLog(ConsoleLog::VerboseLines::Shown).Verbose("wanted", {});
 
     EXPECT_THAT(console.Lines(),
                 ElementsAre("[0000] Warning: as it stands: {0}", "[0000] Once: first 1", "[0000] Quorth: own channel",

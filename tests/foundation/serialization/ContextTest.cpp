@@ -88,8 +88,8 @@ TEST_F(ContextTest, WritesTheHeaderInFrontOfTheBodyAndReadsFromEverySource)
     EXPECT_EQ(save.WriteToFile("game.bin"), Error::none);
     Resources::Mount(folder.path());
 
-    LoadContext sources[]{LoadContext(file), LoadContext("game.bin"), LoadContext(path, true),
-                          LoadContext("built-in", true), LoadContext(save)};
+    LoadContext sources[]{LoadContext(file), LoadContext("game.bin"), LoadContext(path, LoadContext::Path::Whole),
+                          LoadContext("built-in", LoadContext::Path::Whole), LoadContext(save)};
     for (LoadContext& load : sources) {
         EXPECT_EQ(load.Version(), newestVersion);
         EXPECT_TRUE(load.Chapter("a"));
@@ -225,7 +225,7 @@ TEST_F(ContextTest, EnumerationsGoByName)
         load.SerializeEnum(value);
         EXPECT_EQ(static_cast<int>(value), number);
     }
-    load.SerializeEnum(value, false);
+    load.SerializeEnum(value, Qt::CaseSensitive);
     EXPECT_EQ(value, Supplies::Fuel);
     EXPECT_EQ(console.Count("Cannot parse enum value 'food' into enum instance."), 1);
 }

@@ -80,7 +80,7 @@ TEST(FuzzedSave, ThatLoadsIsSavedAndLoadedUnchangedAndCanBePlayedOn)
 
     const auto loadAndSave = [&](const QByteArray& bytes) -> std::optional<QByteArray> {
         WriteFile(folder.filePath("save"), bytes);
-        LoadContext load(folder.filePath("save"), true);
+        LoadContext load(folder.filePath("save"), LoadContext::Path::Whole);
         SavedGame game;
         game.Serialize(load);
         const QByteArray saved = game.Saved();

@@ -36,11 +36,11 @@ void InsertOverride(const QString& path, const QString& languageIdent, bool isFi
 
 } // namespace
 
-bool IsEnglish(const QString& text, bool checkDynamic)
+bool IsEnglish(const QString& text, Filled filled)
 {
     if (AnyTable([&](const auto& strings) { return strings.contains(NormalizedString(text)); }))
         return true;
-    if (!checkDynamic)
+    if (filled == Filled::DoesNotCount)
         return false;
 
     Log::Info(

@@ -35,15 +35,15 @@ LoadContext::LoadContext(const FileStrategy& file) : LoadContext()
         FailToOpen(Format(cannotOpenSave, file.FullPath()));
 }
 
-LoadContext::LoadContext(const QString& filename, bool fullpath) : LoadContext()
+LoadContext::LoadContext(const QString& filename, Path path) : LoadContext()
 {
-    const QString path = fullpath ? filename : GetFullFilePath(filename);
-    if (auto file = std::make_shared<QFile>(path); file->exists() && file->open(QIODevice::ReadOnly))
+    const QString whole = path == Path::Whole ? filename : GetFullFilePath(filename);
+    if (auto file = std::make_shared<QFile>(whole); file->exists() && file->open(QIODevice::ReadOnly))
         Open(std::move(file));
-    else if (const std::optional<QByteArray> bytes = Resources::LoadBytes(path))
+    else if (const std::optional<QByteArray> bytes = Resources::LoadBytes(whole))
         Open(*bytes);
     else
-        FailToOpen(Format(cannotOpenSave, path));
+        FailToOpen(Format(cannotOpenSave, whole));
 }
 
 LoadContext::LoadContext(SaveContext& save) : LoadContext()

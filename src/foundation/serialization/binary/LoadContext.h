@@ -14,9 +14,10 @@ class LoadContext final : public Context
 public:
     /// Holds the whole file in memory.
     explicit LoadContext(const FileStrategy& file);
-    /// Streams a file, which lies in the persistent data folder unless `fullpath`. Where there is no such file, it
-    /// takes the built-in resource of that path.
-    explicit LoadContext(const QString& filename, bool fullpath = false);
+    /// Whether a file name is one in the persistent data folder or a whole path.
+    enum class Path { InDataFolder, Whole };
+    /// Streams a file. Where there is no such file, it takes the built-in resource of that path.
+    explicit LoadContext(const QString& filename, Path path = Path::InDataFolder);
     /// Takes over the body of a save, to which nothing may be added from then on.
     explicit LoadContext(SaveContext& save);
     ~LoadContext() override { Dispose(); }
