@@ -233,10 +233,19 @@ SearchResult Scenarios::Find(const Search& search)
         return result;
     }
     if (!distinctTags.empty()) {
-        // The writer keeps the count of each tag and of each two tags together.
+        // The writer keeps the count of each tag and of each two tags together. No scenario has all the tags if none
+        // has some one or two of them, as when two categories are asked for.
+        const bool mayBeFound = reading
+                                    .Run("SELECT NOT EXISTS (SELECT 1 FROM json_each(?1) AS a, json_each(?1) AS b"
+                                         " WHERE a.value <= b.value AND NOT EXISTS (SELECT 1 FROM tag_counts"
+                                         " WHERE first = a.value AND second = b.value AND listed > 0))",
+                                         tags)
+                                    .Number(0) != 0;
+        if (!mayBeFound)
+            return result;
         result.total = text.empty() && distinctTags.size() <= 2
                            ? reading
-                                 .Run("SELECT coalesce(sum(listed), 0) FROM tag_counts WHERE first = ? AND second = ?",
+                                 .Run("SELECT listed FROM tag_counts WHERE first = ? AND second = ?",
                                       distinctTags.front(), distinctTags.back())
                                  .Number(0)
                            : filtered("SELECT count(*)" FROM_TAGGED).Number(0);

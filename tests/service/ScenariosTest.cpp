@@ -85,7 +85,7 @@ TEST_F(ServiceScenarios, AreCountedByTheirTagsAsTheTagsAndTheScenariosChange)
     };
     const int dam = Publish({{"title", "Dam"}, {"tags", QJsonArray{"English", "Comedy", "Comedy"}}});
     const int river = Publish({{"title", "River"}, {"tags", QJsonArray{"English", "Comedy"}}});
-    Publish({{"title", "Pass"}, {"tags", QJsonArray{"French", "Comedy"}}});
+    Publish({{"title", "Pass"}, {"tags", QJsonArray{"French", "Comedy", "Region"}}});
     PostRecord({{"title", "Draft"}, {"tags", QJsonArray{"English", "Comedy"}}});
     EXPECT_EQ(total("category=Comedy&language=English"), 2);
     EXPECT_EQ(total("category=Comedy"), 3);
@@ -96,6 +96,8 @@ TEST_F(ServiceScenarios, AreCountedByTheirTagsAsTheTagsAndTheScenariosChange)
     EXPECT_EQ(total("category=Comedy&language=French"), 2);
     EXPECT_EQ(total("category=Comedy,Comedy&language=French"), 2);
     EXPECT_EQ(total("language=English"), 0);
+    EXPECT_EQ(total("category=Comedy,Region&language=French"), 1);
+    EXPECT_THAT(Titles("count=25&category=Comedy,Region&language=English"), IsEmpty());
 
     ASSERT_TRUE(
         IsOk(Send(HttpRequest::Delete(QString("%1/scenarios?sid=%2&id=%3").arg(service.Url(), session).arg(dam)))));
