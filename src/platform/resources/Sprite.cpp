@@ -276,8 +276,17 @@ QPixmap Sprite::Pixmap(QSize pixels, const QColor& tint) const
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
 
-    Adopt(PixmapKey(picture->serial, {}, Qt::white));
-    QImage image = picture->Render(pixels);
+    // A tinted picture is the white one multiplied, which may have been drawn ahead.
+    const QString whiteKey = PixmapKey(picture->serial, pixels, Qt::white);
+    Adopt(whiteKey);
+    QPixmap white;
+    QImage image;
+    if (tint != Qt::white && QPixmapCache::find(whiteKey, &white)) {
+        image = white.toImage().convertedTo(paintFormat);
+    } else {
+        Adopt(PixmapKey(picture->serial, {}, Qt::white));
+        image = picture->Render(pixels);
+    }
     if (tint != Qt::white)
         Multiply(image, tint);
     pixmap = QPixmap::fromImage(std::move(image));

@@ -105,10 +105,17 @@ QColor Image::DrawnColor() const
 
 void Image::DrawAhead() const
 {
-    if (!sprite || !isDrawn || DrawnColor() != Qt::white)
+    if (!sprite || !isDrawn)
         return;
     if (const QSize pixels = Place(sprite, Room()).size() * devicePixelRatioF(); !pixels.isEmpty())
         sprite.DrawAhead(pixels);
+}
+
+void Image::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // It is painted at this size next, so the picture is drawn while the rest of the window is laid out.
+    DrawAhead();
 }
 
 void Image::paintEvent(QPaintEvent*)

@@ -47,7 +47,8 @@ public:
     QSize sizeHint() const override;
 
     /// Has a worker draw the picture as the next paint will show it, so that many images in view are drawn side by
-    /// side rather than one after another on the main thread. Only an untinted picture can be drawn ahead.
+    /// side rather than one after another on the main thread. A tinted picture is drawn white and tinted in the paint.
+    /// An image does so itself when it is laid out.
     void DrawAhead() const;
 
 signals:
@@ -57,6 +58,7 @@ protected:
     /// Where a picture goes in the room.
     QRect Place(const Sprite& picture, const QRect& room) const;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// Where the picture may go, inside the plate's padding.

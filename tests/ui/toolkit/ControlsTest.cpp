@@ -1,4 +1,5 @@
 #include "support/ConsoleCapture.h"
+#include "support/Files.h"
 #include "support/ui/User.h"
 #include "ui/toolkit/AlternateDropdownColor.h"
 #include "ui/toolkit/Buttons.h"
@@ -10,6 +11,8 @@
 #include "ui/toolkit/Switch.h"
 
 #include <QBoxLayout>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace ostrel {
 namespace {
@@ -203,6 +206,20 @@ TEST_F(ControlsTest, AnImageIsTintedKeepsItsShapeAndFadesWithItsGroup)
     EXPECT_EQ(pixel(10), ground);
     CanvasGroup::Of(image).SetAlpha(0.5f);
     EXPECT_NEAR(qRed(pixel(50)), qRed(ground) / 2.0, 2);
+}
+
+TEST_F(ControlsTest, ATintedImageIsDrawnOnAWorkerOnceLaidOut)
+{
+    const QTemporaryDir root;
+    const QString file = root.filePath("glyph.svg");
+    WriteFile(file, R"(<svg viewBox="0 0 2 2" width="20" height="20"><rect width="2" height="1" fill="#fff"/></svg>)");
+    Image& icon = *Image::Icon(Sprite::FromBuiltInFile(file, "glyph"), 40, &window);
+    icon.SetTint(Qt::red);
+    icon.show();
+    Sprite::AwaitDrawingAhead();
+    // Had the first paint been left to draw the picture, it would find no file now.
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_EQ(window.grab().toImage().pixelColor(20, 10), QColor(Qt::red));
 }
 
 TEST_F(ControlsTest, AClickSoundNeedsAButton)
