@@ -1,15 +1,82 @@
 #include "platform/sound/SoundDevice.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace ostrel {
 namespace {
+
+/// OpenAL, loaded with the first device, on the sound thread: the program's first frame needs no sound, and loading the
+/// library with its audio back ends at start would hold up the window by a millisecond.
+struct OpenAL
+{
+    /// Null if the library or one of its functions is missing, in which case there is no sound.
+    static const OpenAL* Load()
+    {
+        static const std::optional<OpenAL> loaded = [] {
+            void* const library = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
+            bool isComplete = library != nullptr;
+            const auto find = [&]<class Function>(Function& function, const char* name) {
+                function = isComplete ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+                isComplete = function != nullptr;
+            };
+            OpenAL al;
+            find(al.alGenBuffers, "alGenBuffers");
+            find(al.alBufferData, "alBufferData");
+            find(al.alGenSources, "alGenSources");
+            find(al.alSourcei, "alSourcei");
+            find(al.alSourcef, "alSourcef");
+            find(al.alSourcePlay, "alSourcePlay");
+            find(al.alGetSourcei, "alGetSourcei");
+            find(al.alDeleteSources, "alDeleteSources");
+            find(al.alDeleteBuffers, "alDeleteBuffers");
+            find(al.alcOpenDevice, "alcOpenDevice");
+            find(al.alcCloseDevice, "alcCloseDevice");
+            find(al.alcCreateContext, "alcCreateContext");
+            find(al.alcDestroyContext, "alcDestroyContext");
+            find(al.alcGetIntegerv, "alcGetIntegerv");
+            find(al.alcSetThreadContext, "alcSetThreadContext");
+            find(al.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
+            find(al.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
+            find(al.alcDevicePauseSOFT, "alcDevicePauseSOFT");
+            find(al.alcDeviceResumeSOFT, "alcDeviceResumeSOFT");
+            return isComplete ? std::optional(al) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+
+    LPALGENBUFFERS alGenBuffers = nullptr;
+    LPALBUFFERDATA alBufferData = nullptr;
+    LPALGENSOURCES alGenSources = nullptr;
+    LPALSOURCEI alSourcei = nullptr;
+    LPALSOURCEF alSourcef = nullptr;
+    LPALSOURCEPLAY alSourcePlay = nullptr;
+    LPALGETSOURCEI alGetSourcei = nullptr;
+    LPALDELETESOURCES alDeleteSources = nullptr;
+    LPALDELETEBUFFERS alDeleteBuffers = nullptr;
+    LPALCOPENDEVICE alcOpenDevice = nullptr;
+    LPALCCLOSEDEVICE alcCloseDevice = nullptr;
+    LPALCCREATECONTEXT alcCreateContext = nullptr;
+    LPALCDESTROYCONTEXT alcDestroyContext = nullptr;
+    LPALCGETINTEGERV alcGetIntegerv = nullptr;
+    PFNALCSETTHREADCONTEXTPROC alcSetThreadContext = nullptr;
+    LPALCLOOPBACKOPENDEVICESOFT alcLoopbackOpenDeviceSOFT = nullptr;
+    LPALCRENDERSAMPLESSOFT alcRenderSamplesSOFT = nullptr;
+    LPALCDEVICEPAUSESOFT alcDevicePauseSOFT = nullptr;
+    LPALCDEVICERESUMESOFT alcDeviceResumeSOFT = nullptr;
+};
+
+/// Only called once a device is open, which needs the library.
+const OpenAL& AL()
+{
+    return *OpenAL::Load();
+}
 
 constexpr int loopbackSampleRate = 48'000;
 
@@ -31,30 +98,30 @@ public:
     explicit Voice(const Sound& sound)
     {
         const AudioClip& clip = *sound.clip;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
-                     static_cast<ALsizei>(std::span(clip.samples).size_bytes()), clip.sampleRate);
-        alGenSources(1, &source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source, AL_LOOPING, sound.isLooping);
+        AL().alGenBuffers(1, &buffer);
+        AL().alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
+                          static_cast<ALsizei>(std::span(clip.samples).size_bytes()), clip.sampleRate);
+        AL().alGenSources(1, &source);
+        AL().alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        AL().alSourcei(source, AL_LOOPING, sound.isLooping);
         SetGain(sound.gain);
-        alSourcePlay(source);
+        AL().alSourcePlay(source);
     }
 
     ~Voice()
     {
-        alDeleteSources(1, &source);
-        alDeleteBuffers(1, &buffer);
+        AL().alDeleteSources(1, &source);
+        AL().alDeleteBuffers(1, &buffer);
     }
 
     Q_DISABLE_COPY_MOVE(Voice)
 
-    void SetGain(float gain) const { alSourcef(source, AL_GAIN, gain); }
+    void SetGain(float gain) const { AL().alSourcef(source, AL_GAIN, gain); }
 
     bool HasEnded() const
     {
         ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        AL().alGetSourcei(source, AL_SOURCE_STATE, &state);
         return state != AL_PLAYING;
     }
 
@@ -65,11 +132,11 @@ private:
 
 struct Closer
 {
-    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+    void operator()(ALCdevice* device) const { AL().alcCloseDevice(device); }
     void operator()(ALCcontext* context) const
     {
-        alcSetThreadContext(nullptr);
-        alcDestroyContext(context);
+        AL().alcSetThreadContext(nullptr);
+        AL().alcDestroyContext(context);
     }
 };
 
@@ -82,14 +149,16 @@ public:
     /// Null when there is no such device.
     static std::unique_ptr<Session> Open(SoundTarget target)
     {
+        if (!OpenAL::Load())
+            return nullptr;
         const bool isLoopback = target == SoundTarget::Loopback;
         auto session = std::make_unique<Session>();
-        session->device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+        session->device.reset(isLoopback ? AL().alcLoopbackOpenDeviceSOFT(nullptr) : AL().alcOpenDevice(nullptr));
         if (!session->device)
             return nullptr;
         session->context.reset(
-            alcCreateContext(session->device.get(), isLoopback ? loopbackAttributes : speakerAttributes));
-        if (!session->context || !alcSetThreadContext(session->context.get()))
+            AL().alcCreateContext(session->device.get(), isLoopback ? loopbackAttributes : speakerAttributes));
+        if (!session->context || !AL().alcSetThreadContext(session->context.get()))
             return nullptr;
         return session;
     }
@@ -97,7 +166,7 @@ public:
     bool IsConnected() const
     {
         ALCint isConnected = ALC_TRUE;
-        alcGetIntegerv(device.get(), ALC_CONNECTED, 1, &isConnected);
+        AL().alcGetIntegerv(device.get(), ALC_CONNECTED, 1, &isConnected);
         return isConnected;
     }
 
@@ -122,7 +191,7 @@ void SoundDevice::Play(VoiceId voice, const Sound& sound)
         return;
 
     if (target == SoundTarget::Speakers)
-        alcDeviceResumeSOFT(session->device.get());
+        AL().alcDeviceResumeSOFT(session->device.get());
     session->voices.erase(voice);
     session->voices.try_emplace(voice, sound);
 }
@@ -147,7 +216,7 @@ void SoundDevice::RestIfSilent()
     isAwake = !session->voices.empty();
     std::erase_if(session->voices, [](const auto& entry) { return entry.second.HasEnded(); });
     if (!isAwake && target == SoundTarget::Speakers)
-        alcDevicePauseSOFT(session->device.get());
+        AL().alcDevicePauseSOFT(session->device.get());
 }
 
 std::vector<float> SoundDevice::Render(std::chrono::milliseconds length)
@@ -155,7 +224,7 @@ std::vector<float> SoundDevice::Render(std::chrono::milliseconds length)
     if (!session || target != SoundTarget::Loopback)
         return {};
     std::vector<float> samples(length * loopbackSampleRate / std::chrono::seconds(1));
-    alcRenderSamplesSOFT(session->device.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
+    AL().alcRenderSamplesSOFT(session->device.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
     return samples;
 }
 
