@@ -1,8 +1,8 @@
 #pragma once
 
 #include "service/AnswerQueue.h"
+#include "service/ConnectionSettings.h"
 #include "service/Handle.h"
-#include "service/Peers.h"
 
 #include <openssl/ssl.h>
 
@@ -14,17 +14,6 @@
 namespace ostrel::service {
 
 using Clock = std::chrono::steady_clock;
-
-/// What the operator may set about the clients' connections.
-struct ConnectionSettings
-{
-    TrustedProxies proxies;
-    /// A client has this long from its first byte, or from the end of its last answer, to the end of its request's
-    /// head, however it spreads them out.
-    std::chrono::seconds headDeadline{10};
-    /// Later, while the body or the answer moves, each step may take this long.
-    std::chrono::seconds stepDeadline{20};
-};
 
 /// One client's request and its answer, from the first byte of TLS to the last byte of the answer. It never waits:
 /// `Advance` does what can be done at once, and the events it waits for tell when to call it again.

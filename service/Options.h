@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/Exchange.h"
+#include "service/ConnectionSettings.h"
 #include "service/Outcome.h"
 
 #include <filesystem>
