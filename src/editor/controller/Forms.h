@@ -29,7 +29,8 @@ inline BundlePtr MenuButton(const QString& title, const QString& icon, std::func
 /// A block of text that is shown as it is: translated already, or written by the user.
 inline BundlePtr VerbatimCopy(const QString& text)
 {
-    return AttributeBundle::Create<CopyAttribute>(text, VariableLevel::Recommended, WidgetType::Copy, false);
+    return AttributeBundle::Create<CopyAttribute>(text, VariableLevel::Recommended, WidgetType::Copy,
+                                                  Wording::Verbatim);
 }
 
 } // namespace ostrel::editor

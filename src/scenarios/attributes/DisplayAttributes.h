@@ -12,8 +12,8 @@ namespace ostrel {
 struct CopyAttribute : NonInputPropertyAttribute
 {
     explicit CopyAttribute(QString text, VariableLevel level = VariableLevel::Recommended,
-                           WidgetType widgetType = WidgetType::Copy, bool doLocalise = true)
-        : NonInputPropertyAttribute(widgetType, level, std::move(text), {}, doLocalise)
+                           WidgetType widgetType = WidgetType::Copy, Wording wording = Wording::Translated)
+        : NonInputPropertyAttribute(widgetType, level, std::move(text), {}, wording)
     {}
 
     void SetText(QString text) { title = std::move(text); }
@@ -33,8 +33,8 @@ struct ContextualAttribute : CopyAttribute
 struct SectionHeaderAttribute : NonInputPropertyAttribute
 {
     explicit SectionHeaderAttribute(QString title, VariableLevel level = VariableLevel::Recommended,
-                                    WidgetType widgetType = WidgetType::Header, bool doLocalise = true)
-        : NonInputPropertyAttribute(widgetType, level, std::move(title), {}, doLocalise)
+                                    WidgetType widgetType = WidgetType::Header, Wording wording = Wording::Translated)
+        : NonInputPropertyAttribute(widgetType, level, std::move(title), {}, wording)
     {}
 };
 

@@ -4,8 +4,8 @@
 
 namespace ostrel {
 
-PropertyAttribute::PropertyAttribute(WidgetType widgetType, QString title, bool doLocalise)
-    : widgetType(widgetType), title(std::move(title)), doLocalise(doLocalise)
+PropertyAttribute::PropertyAttribute(WidgetType widgetType, QString title, Wording wording)
+    : widgetType(widgetType), title(std::move(title)), doLocalise(wording == Wording::Translated)
 {}
 
 Locale::Symbols PropertyAttribute::GetSymbols() const
@@ -21,8 +21,8 @@ void InputPropertyAttribute::StoreInitial(const FieldValue& value, const FieldIn
 }
 
 NonInputPropertyAttribute::NonInputPropertyAttribute(WidgetType widgetType, VariableLevel level, QString title,
-                                                     QString description, bool doLocalise)
-    : PropertyAttribute(widgetType, std::move(title), doLocalise), description(std::move(description)),
+                                                     QString description, Wording wording)
+    : PropertyAttribute(widgetType, std::move(title), wording), description(std::move(description)),
       variableLevel(level)
 {}
 

@@ -12,6 +12,9 @@ NAMED_ENUM(WidgetType, "roz.uvozirevuvederu.foundation.WidgetType", Unknown, Tex
            Scenario, Spinner, ButtonMenu, MapSelect, SubHeader, Grid, DividerLight, HexGrid, Minimap, SingleImage,
            Contextual, CopyDescription, PasswordInput);
 
+/// Whether a row's title is an English text to translate, or something shown as it is, such as what the user wrote.
+enum class Wording { Translated, Verbatim };
+
 /// Describes one row of a form. It is attached to a field in the record's table, or made by a page.
 class PropertyAttribute : public Attribute
 {
@@ -30,7 +33,7 @@ public:
     bool doLocalise;
 
 protected:
-    PropertyAttribute(WidgetType widgetType, QString title, bool doLocalise);
+    PropertyAttribute(WidgetType widgetType, QString title, Wording wording);
 };
 
 /// A row that edits a field.
@@ -41,7 +44,8 @@ public:
     void SanitiseCurrentValue(const FieldInfo&, const RecordRef&) const override {}
 
 protected:
-    InputPropertyAttribute(WidgetType widgetType, QString title) : PropertyAttribute(widgetType, std::move(title), true)
+    InputPropertyAttribute(WidgetType widgetType, QString title)
+        : PropertyAttribute(widgetType, std::move(title), Wording::Translated)
     {}
 
     /// Converts the value to the field's type; where that is impossible, it logs an error and changes nothing.
@@ -60,7 +64,7 @@ public:
 
 protected:
     NonInputPropertyAttribute(WidgetType widgetType, VariableLevel level, QString title = {}, QString description = {},
-                              bool doLocalise = true);
+                              Wording wording = Wording::Translated);
 };
 
 } // namespace ostrel

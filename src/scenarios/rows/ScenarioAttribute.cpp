@@ -18,7 +18,8 @@ Bundles NewestFirst(Bundles list, qint64 (ScenarioAttribute::*date)() const)
 
 ScenarioAttribute::ScenarioAttribute(const QString& title, QString description, QString preview, qint64 ticksCreated,
                                      qint64 ticksUpdated, QString publishId)
-    : NonInputPropertyAttribute(WidgetType::Scenario, VariableLevel::Recommended, title, std::move(description), false),
+    : NonInputPropertyAttribute(WidgetType::Scenario, VariableLevel::Recommended, title, std::move(description),
+                                Wording::Verbatim),
       publishID(std::move(publishId)), scenarioTitle(title), scenarioPreview(std::move(preview)),
       scenarioDateCreated(ticksCreated), scenarioDateUpdated(ticksUpdated)
 {}

@@ -111,10 +111,9 @@ void LoadLab2d::QueryKyvexScenarios()
 void LoadLab2d::ShowListingFailure(const Error& failure)
 {
     Log::Error(failure.GetLocalisedError());
-    constexpr bool isToBeTranslated = false;
     remoteStatus = AttributeBundle::Create<CopyAttribute>(
         Locale::Text("Your published scenarios could not be listed: {0}", failure.GetLocalisedError()),
-        VariableLevel::Recommended, WidgetType::Copy, isToBeTranslated);
+        VariableLevel::Recommended, WidgetType::Copy, Wording::Verbatim);
     RefreshScenariosList();
 }
 

@@ -48,7 +48,7 @@ QString LoadLab::GetPublishState(PublishState state, const QString& id)
 Bundles LoadLab::GetHeading(const ScenarioAttribute& card)
 {
     return {AttributeBundle::Create<SectionHeaderAttribute>(card.ScenarioTitle(), VariableLevel::Recommended,
-                                                            WidgetType::Header, false),
+                                                            WidgetType::Header, Wording::Verbatim),
             AttributeBundle::CreateDivider()};
 }
 
