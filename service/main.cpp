@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    // Without TZ, the C library reads the zone's file again and replaces its saved copy of the setting at every
+    // mktime(), which libzip calls for each entry of an archive on every worker, behind a lock the thread sanitizer
+    // cannot see. Naming the file it would read is the same zone, read once.
+    setenv("TZ", ":/etc/localtime", 0);
     try {
         return Run(*options);
     } catch (const std::exception& fault) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QThread>
 
 namespace ostrel {
@@ -20,10 +21,14 @@ struct ServiceScenarios : ServiceTest
     {
         return PostBody(QJsonDocument(QJsonObject{{"scenarioMetaDataArray", QJsonArray{record}}}).toJson());
     }
-    HttpReply Upload(const QString& type, int id, const QByteArray& bytes) const
+    HttpRequest UploadRequest(const QString& type, int id, const QByteArray& bytes) const
     {
         const QString url = QString("%1/scenarios?type=%2&sid=%3&id=%4").arg(service.Url(), type, session).arg(id);
-        return Send(HttpRequest::PostFile(url, "data", bytes));
+        return HttpRequest::PostFile(url, "data", bytes);
+    }
+    HttpReply Upload(const QString& type, int id, const QByteArray& bytes) const
+    {
+        return Send(UploadRequest(type, id, bytes));
     }
     int Publish(const QJsonObject& record) const
     {
@@ -219,6 +224,30 @@ TEST_F(ServiceScenarios, ThatArePrivateGoToTheirOwnerAlone)
     const QString forged = LinkTo(open).replace(QString("id=%1").arg(open), QString("id=%1").arg(secret));
     EXPECT_EQ(Send(HttpRequest::Get(forged)).status, 403);
     EXPECT_EQ(Send(HttpRequest::Get(LinkTo(secret, session))).status, 200);
+}
+
+Routine Collect(HttpRequest request, HttpReply& reply, int& answered)
+{
+    reply = co_await Http::Send(request);
+    ++answered;
+}
+
+TEST_F(ServiceScenarios, TakeArchivesSideBySide)
+{
+    // Each archive's dates are read in local time by the worker that takes it. In the thread-sanitized build the
+    // service fails the test when it ends if two workers' readings of the zone raced.
+    std::vector<int> ids;
+    for (const QString title : {"Mill", "Weir", "Ford", "Lock", "Quay", "Pier"})
+        ids.push_back(Publish({{"title", title}}));
+    std::vector<HttpReply> replies(ids.size());
+    int answered = 0;
+    QObject owner;
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        StartRoutine(owner, Collect(UploadRequest("data", ids[index], ZipOf({{"meta.json", "second version"}})),
+                                    replies[index], answered));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == int(ids.size()); }, 60'000));
+    for (const HttpReply& reply : replies)
+        EXPECT_TRUE(IsOk(reply));
 }
 
 TEST_F(ServiceScenarios, KeepTheirArchiveWhenAnUploadIsRefused)
