@@ -21,9 +21,9 @@ bool IsSame(Vector2 left, Vector2 right)
 
 /// Gives the material if it is to be told of the value.
 template <class T>
-Material* IFillObject::Store(T& setting, const T& value, bool forceSet)
+Material* IFillObject::Store(T& setting, const T& value, Write write)
 {
-    if (!forceSet && IsSame(setting, value))
+    if (write == Write::IfChanged && IsSame(setting, value))
         return nullptr;
     setting = value;
     return EditMaterial();
@@ -34,79 +34,79 @@ void IFillObject::SetActive(bool beActive)
     Scene::SetActive(GetSceneObject(), beActive);
 }
 
-void IFillObject::SetFill(float value, bool forceSet)
+void IFillObject::SetFill(float value, Write write)
 {
-    if (Material* material = Store(_fill, value, forceSet))
+    if (Material* material = Store(_fill, value, write))
         material->SetFloat(FillShader::fill, value);
 }
 
-void IFillObject::SetFromSprite(const Sprite& value, bool forceSet)
+void IFillObject::SetFromSprite(const Sprite& value, Write write)
 {
-    if (forceSet || value != _fromSprite)
+    if (write == Write::Always || value != _fromSprite)
         ShowPicture(value);
-    if (Material* material = Store(_fromSprite, value, forceSet)) {
+    if (Material* material = Store(_fromSprite, value, write)) {
         material->SetTexture(FillShader::mainTexture, value);
         SwitchSecondTexture(*material);
     }
 }
 
-void IFillObject::SetToSprite(const Sprite& value, bool forceSet)
+void IFillObject::SetToSprite(const Sprite& value, Write write)
 {
-    if (Material* material = Store(_toSprite, value, forceSet)) {
+    if (Material* material = Store(_toSprite, value, write)) {
         material->SetTexture(FillShader::secondTexture, value);
         SwitchSecondTexture(*material);
     }
 }
 
-void IFillObject::SetFromColor(Color value, bool forceSet)
+void IFillObject::SetFromColor(Color value, Write write)
 {
-    if (Material* material = Store(_fromColor, value, forceSet))
+    if (Material* material = Store(_fromColor, value, write))
         material->SetColor(FillShader::fromColor, value);
 }
 
-void IFillObject::SetToColor(Color value, bool forceSet)
+void IFillObject::SetToColor(Color value, Write write)
 {
-    if (Material* material = Store(_toColor, value, forceSet))
+    if (Material* material = Store(_toColor, value, write))
         material->SetColor(FillShader::toColor, value);
 }
 
-void IFillObject::SetPivot(Vector2 value, bool forceSet)
+void IFillObject::SetPivot(Vector2 value, Write write)
 {
-    if (Material* material = Store(_pivot, value, forceSet))
+    if (Material* material = Store(_pivot, value, write))
         material->SetVector(FillShader::pivot, {value.x, value.y});
 }
 
-void IFillObject::SetFillType(FillType value, bool forceSet)
+void IFillObject::SetFillType(FillType value, Write write)
 {
     using enum FillType;
-    if (Material* material = Store(_fillType, value, forceSet))
+    if (Material* material = Store(_fillType, value, write))
         for (const FillType type : {Horizontal, Vertical, Radial, Transparency})
             material->SetKeyword(FillShader::KeywordOf(type), type == value);
 }
 
-void IFillObject::SetFlip(bool value, bool forceSet)
+void IFillObject::SetFlip(bool value, Write write)
 {
-    if (Material* material = Store(_flip, value, forceSet))
+    if (Material* material = Store(_flip, value, write))
         material->SetKeyword(FillShader::flip, value);
 }
 
-void IFillObject::SetGrayscale(bool value, bool forceSet)
+void IFillObject::SetGrayscale(bool value, Write write)
 {
-    if (Material* material = Store(_grayscale, value, forceSet))
+    if (Material* material = Store(_grayscale, value, write))
         material->SetKeyword(FillShader::grayscale, value);
 }
 
 void IFillObject::UpdateAllShaderProperties()
 {
-    SetPivot(_pivot, true);
-    SetToSprite(_toSprite, true);
-    SetFromSprite(_fromSprite, true);
-    SetToColor(_toColor, true);
-    SetFromColor(_fromColor, true);
-    SetFill(_fill, true);
-    SetFillType(_fillType, true);
-    SetGrayscale(_grayscale, true);
-    SetFlip(_flip, true);
+    SetPivot(_pivot, Write::Always);
+    SetToSprite(_toSprite, Write::Always);
+    SetFromSprite(_fromSprite, Write::Always);
+    SetToColor(_toColor, Write::Always);
+    SetFromColor(_fromColor, Write::Always);
+    SetFill(_fill, Write::Always);
+    SetFillType(_fillType, Write::Always);
+    SetGrayscale(_grayscale, Write::Always);
+    SetFlip(_flip, Write::Always);
 }
 
 bool IFillObject::SwapColors(bool doSwap)

@@ -9,10 +9,12 @@
 namespace ostrel {
 
 /// What `FillImage` and `FillSprite` share: the settings of a fill, kept in step with a material of their own.
-/// A setter does nothing for a value that has not changed, unless it is forced.
+/// A setter does nothing for a value that has not changed, unless it is told to write always.
 class IFillObject
 {
 public:
+    enum class Write { IfChanged, Always };
+
     virtual ~IFillObject() = default;
 
     virtual QObject& GetSceneObject() = 0;
@@ -23,27 +25,27 @@ public:
     /// The stored fill, which is already mapped.
     float Fill() const { return _fill; }
     /// Maps 0 to `minFill` and 1 to `maxFill`.
-    void SetFill(float value) { SetFill(CalculateFill(value), false); }
+    void SetFill(float value) { SetFill(CalculateFill(value), Write::IfChanged); }
     /// Stores the value as it is.
-    void SetFill(float value, bool forceSet);
+    void SetFill(float value, Write write);
     float CalculateFill(float value) const { return minFill + (maxFill - minFill) * value; }
 
     const Sprite& FromSprite() const { return _fromSprite; }
-    void SetFromSprite(const Sprite& value, bool forceSet = false);
+    void SetFromSprite(const Sprite& value, Write write = Write::IfChanged);
     const Sprite& ToSprite() const { return _toSprite; }
-    void SetToSprite(const Sprite& value, bool forceSet = false);
+    void SetToSprite(const Sprite& value, Write write = Write::IfChanged);
     Color FromColor() const { return _fromColor; }
-    void SetFromColor(Color value, bool forceSet = false);
+    void SetFromColor(Color value, Write write = Write::IfChanged);
     Color ToColor() const { return _toColor; }
-    void SetToColor(Color value, bool forceSet = false);
+    void SetToColor(Color value, Write write = Write::IfChanged);
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 value, bool forceSet = false);
+    void SetPivot(Vector2 value, Write write = Write::IfChanged);
     FillType GetFillType() const { return _fillType; }
-    void SetFillType(FillType value, bool forceSet = false);
+    void SetFillType(FillType value, Write write = Write::IfChanged);
     bool Flip() const { return _flip; }
-    void SetFlip(bool value, bool forceSet = false);
+    void SetFlip(bool value, Write write = Write::IfChanged);
     bool Grayscale() const { return _grayscale; }
-    void SetGrayscale(bool value, bool forceSet = false);
+    void SetGrayscale(bool value, Write write = Write::IfChanged);
 
     void UpdateAllShaderProperties();
     /// Puts the two colours in swapped or in their first order. False when they already were.
@@ -62,7 +64,7 @@ protected:
 
 private:
     template <class T>
-    Material* Store(T& setting, const T& value, bool forceSet);
+    Material* Store(T& setting, const T& value, Write write);
     void SwitchSecondTexture(Material& material) const;
 
     bool areColorsSwapped = false;

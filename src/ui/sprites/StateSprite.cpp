@@ -65,12 +65,12 @@ void StateSprite::Awake()
     if (!shareMaterials && defaultMaterial)
         CopyMaterials();
     if (const Bundle* initial = InitialState())
-        SwitchState(initial->ident, true);
+        SwitchState(initial->ident, Reload::Always);
 }
 
-bool StateSprite::SwitchState(const QString& state, bool forceReload)
+bool StateSprite::SwitchState(const QString& state, Reload reload)
 {
-    if (mode == Mode::None || (!forceReload && state == currentState))
+    if (mode == Mode::None || (reload == Reload::IfOtherState && state == currentState))
         return true;
     const Bundle* bundle = GetState(state);
     if (!bundle) {
@@ -79,16 +79,16 @@ bool StateSprite::SwitchState(const QString& state, bool forceReload)
         return false;
     }
     if (isAwake)
-        return SwitchState(bundle, forceReload);
+        return SwitchState(bundle, reload);
     initialStateIndex = int(bundle - images.data());
     return true;
 }
 
-bool StateSprite::SwitchState(const Bundle* bundle, bool forceReload)
+bool StateSprite::SwitchState(const Bundle* bundle, Reload reload)
 {
     if (!bundle)
         return false;
-    if (forceReload || bundle->ident != currentState) {
+    if (reload == Reload::Always || bundle->ident != currentState) {
         currentState = bundle->ident;
         Apply(*bundle);
     }
@@ -134,7 +134,7 @@ void StateSprite::SetColor(Color value)
     if (value == _color)
         return;
     _color = value;
-    SwitchState(Active(), true);
+    SwitchState(Active(), Reload::Always);
 }
 
 std::shared_ptr<Material> StateSprite::GetMaterial() const
@@ -151,7 +151,7 @@ void StateSprite::SetSpriteForAllStates(const Sprite& sprite)
     for (Bundle& state : images)
         if (state.sprite)
             state.sprite = sprite;
-    SwitchState(GetCurrentOrDefault(), true);
+    SwitchState(GetCurrentOrDefault(), Reload::Always);
 }
 
 void StateSprite::SetNativeSize()

@@ -38,9 +38,10 @@ public:
     void Awake();
     QObject& SceneObject() const { return *parent(); }
 
+    enum class Reload { IfOtherState, Always };
     /// False, with a warning, for a name that no state has.
-    bool SwitchState(const QString& state, bool forceReload = false);
-    bool SwitchState(const Bundle* bundle, bool forceReload = false);
+    bool SwitchState(const QString& state, Reload reload = Reload::IfOtherState);
+    bool SwitchState(const Bundle* bundle, Reload reload = Reload::IfOtherState);
     const QString& GetState() const { return currentState; }
     /// Null if there is none. A state stays where it is until `images` changes.
     const Bundle* GetState(const QString& ident) const;
