@@ -108,7 +108,7 @@ void DudiveroDovorid::ShowLab(Lab* lab, Columns setUp, Step step)
 void DudiveroDovorid::FocusPageStart(const Lab& lab)
 {
     if (!Overlay::Topmost())
-        return void(TabOrder::Step(*left, nullptr, true));
+        return void(TabOrder::Step(*left, nullptr, TabDirection::Forward));
     // A popup whose answer opened the page closes after it, and would give the focus back to the page that is gone.
     if (Popup* popup = Popup::Current(); popup && Overlay::Topmost() == popup)
         connect(popup, &Popup::Closed, this, [this, page = &lab] {

@@ -49,7 +49,7 @@ void DudiveroDovorid::OpenMenu(OverlayMenu& menu, Lab::TopBarLayout layout)
 {
     EndEditing();
     menu.Open();
-    if (!TabOrder::Step(menu, nullptr, true))
+    if (!TabOrder::Step(menu, nullptr, TabDirection::Forward))
         menu.setFocus();
     topBar->Switch(layout);
     labPanel->setEnabled(false);

@@ -31,7 +31,7 @@ bool OverlayMenu::eventFilter(QObject* receiver, QEvent* event)
     const bool isPlain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!isArrow || !isPlain || (widget != this && !isAncestorOf(widget)))
         return false;
-    TabOrder::Cycle(*this, key.key() == Qt::Key_Down);
+    TabOrder::Cycle(*this, key.key() == Qt::Key_Down ? TabDirection::Forward : TabDirection::Backward);
     return true;
 }
 

@@ -265,7 +265,7 @@ void Popup::keyPressEvent(QKeyEvent* event)
         if (Button* answer = DefaultButton(); answer && answer->isEnabled())
             answer->click();
     } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
-        TabOrder::Cycle(*this, event->key() == Qt::Key_Right);
+        TabOrder::Cycle(*this, event->key() == Qt::Key_Right ? TabDirection::Forward : TabDirection::Backward);
     else if (!scrollRect || !scrollRect->ScrollByKey(event->key()))
         Overlay::keyPressEvent(event);
 }

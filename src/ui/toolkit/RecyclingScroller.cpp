@@ -105,8 +105,9 @@ int RecyclingScroller::ColumnWidth() const
     return std::max(std::min(width() - padding.left() - padding.right(), maxColumnWidth), 1);
 }
 
-bool RecyclingScroller::StepFocus(QWidget* from, bool forward)
+bool RecyclingScroller::StepFocus(QWidget* from, TabDirection direction)
 {
+    const bool forward = direction == TabDirection::Forward;
     const int step = forward ? 1 : -1;
     int index = forward ? 0 : NumberOfCells() - 1;
     if (const CellView* cell = CellOf(from))
@@ -120,7 +121,7 @@ bool RecyclingScroller::StepFocus(QWidget* from, bool forward)
         if (!active.contains(index))
             BringIntoView(index);
         CellView* cell = GetCellViewAtDataIndex(index);
-        if (!cell || !TabOrder::Step(*cell, std::exchange(from, nullptr), forward))
+        if (!cell || !TabOrder::Step(*cell, std::exchange(from, nullptr), direction))
             continue;
         if (const CellView* focused = FocusedCell())
             Reveal(*(focused->height() < height() ? focused : window()->focusWidget()));

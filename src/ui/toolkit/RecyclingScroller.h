@@ -96,7 +96,7 @@ public:
     /// The width of a row.
     int ColumnWidth() const;
 
-    bool StepFocus(QWidget* from, bool forward) override;
+    bool StepFocus(QWidget* from, TabDirection direction) override;
 
 signals:
     /// A row has come alive. It is sent once the layout is done.

@@ -14,9 +14,9 @@ int ScrollArea::ContentHeight(int width) const
     return std::max(MeasureHeight(*content, width), 0);
 }
 
-bool ScrollArea::StepFocus(QWidget* from, bool forward)
+bool ScrollArea::StepFocus(QWidget* from, TabDirection direction)
 {
-    if (!TabOrder::Step(*content, from, forward))
+    if (!TabOrder::Step(*content, from, direction))
         return false;
     if (const QWidget* focused = window()->focusWidget(); content->isAncestorOf(focused))
         Reveal(*focused);

@@ -18,7 +18,7 @@ public:
     /// The height at which a view of that width would not scroll.
     int ContentHeight(int width) const;
 
-    bool StepFocus(QWidget* from, bool forward) override;
+    bool StepFocus(QWidget* from, TabDirection direction) override;
 
 protected:
     void Arrange() override;

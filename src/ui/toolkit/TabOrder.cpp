@@ -46,11 +46,11 @@ void CollectStops(const QWidget& parent, QWidgetList& stops)
     }
 }
 
-bool Enter(QWidget& stop, bool forward)
+bool Enter(QWidget& stop, TabDirection direction)
 {
     if (auto* scope = dynamic_cast<ITabScope*>(&stop))
-        return scope->StepFocus(nullptr, forward);
-    stop.setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return scope->StepFocus(nullptr, direction);
+    stop.setFocus(direction == TabDirection::Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -78,7 +78,8 @@ private:
             return false;
         Overlay* overlay = Overlay::Topmost();
         const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
-        Cycle(overlay && overlay->window() == &window ? *overlay : window, forward);
+        Cycle(overlay && overlay->window() == &window ? *overlay : window,
+              forward ? TabDirection::Forward : TabDirection::Backward);
         return true;
     }
 };
@@ -94,27 +95,27 @@ void Install()
     }
 }
 
-bool Step(QWidget& root, QWidget* from, bool forward)
+bool Step(QWidget& root, QWidget* from, TabDirection direction)
 {
     QWidgetList stops;
     CollectStops(root, stops);
-    if (!forward)
+    if (direction == TabDirection::Backward)
         std::ranges::reverse(stops);
 
     QWidget* current = from;
     while (current && !stops.contains(current))
         current = current->parentWidget();
-    if (auto* scope = dynamic_cast<ITabScope*>(current); scope && scope->StepFocus(from, forward))
+    if (auto* scope = dynamic_cast<ITabScope*>(current); scope && scope->StepFocus(from, direction))
         return true;
     return std::ranges::any_of(stops.sliced(stops.indexOf(current) + 1),
-                               [&](QWidget* stop) { return Enter(*stop, forward); });
+                               [&](QWidget* stop) { return Enter(*stop, direction); });
 }
 
-void Cycle(QWidget& root, bool forward)
+void Cycle(QWidget& root, TabDirection direction)
 {
     BeginSteeringByKeyboard(root);
-    if (!Step(root, root.window()->focusWidget(), forward))
-        Step(root, nullptr, forward);
+    if (!Step(root, root.window()->focusWidget(), direction))
+        Step(root, nullptr, direction);
 }
 
 bool IsSteeringByKeyboard(const QWidget& widget)
