@@ -10,6 +10,11 @@ void ShareFewArenas()
     // under 0.1 MB.
     constexpr int arenas = 4;
     mallopt(M_ARENA_MAX, arenas);
+    // A block of pixels the size of a backdrop goes back to the system when freed. Without a fixed threshold the
+    // allocator raises it to the size of each such block that is freed, and keeps the next ones in the arenas, where
+    // they stay: over the same 50 saves and loads that kept 4-5 MB more in three runs of four, and 0.4-1.2 MB with it.
+    constexpr int mappedFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
 }
 
 } // namespace ostrel
