@@ -225,9 +225,9 @@ Routine OstrelUGC::UploadScenarioIcon(const QString& iconPath, const ScenarioSer
                        std::move(onResult));
 }
 
-RoutineHandle OstrelUGC::DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID)
+RoutineHandle OstrelUGC::DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, IdKind kind)
 {
-    return StartRoutine(*this, DeleteScenarioAsync(publishId, std::move(onResult), kyvexID));
+    return StartRoutine(*this, DeleteScenarioAsync(publishId, std::move(onResult), kind));
 }
 
 std::function<void(Error)> OstrelUGC::HandleOnDelete(const QString& publishId, OnScenarioDeleted onDeleted)
@@ -235,7 +235,7 @@ std::function<void(Error)> OstrelUGC::HandleOnDelete(const QString& publishId, O
     return [publishId, onDeleted = std::move(onDeleted)](const Error& error) { Tell(onDeleted, publishId, error); };
 }
 
-Routine OstrelUGC::DeleteScenarioAsync(QString publishId, OnScenarioDeleted onResult, bool kyvexID) const
+Routine OstrelUGC::DeleteScenarioAsync(QString publishId, OnScenarioDeleted onResult, IdKind kind) const
 {
     const std::function<void(Error)> report = HandleOnDelete(publishId, onResult);
     if (!UserSessionValid())
@@ -247,7 +247,7 @@ Routine OstrelUGC::DeleteScenarioAsync(QString publishId, OnScenarioDeleted onRe
 
     // The id comes from a file that may be a stranger's, so it must not add keys to the query.
     const QString url = Format("{0}/scenarios?{1}&{2}={3}&sid={4}", rootURL, token.GetValue(),
-                               kyvexID ? "id" : "steamId", EscapeUrl(publishId), SessionId());
+                               kind == IdKind::Service ? "id" : "steamId", EscapeUrl(publishId), SessionId());
     Log::Debug("Sending request to DELETE scenario on server with Ostrel item id {0}", publishId);
     const HttpRequest request = WithRequestHeaders(HttpRequest::Delete(url));
     const HttpReply reply = co_await Http::Send(request);

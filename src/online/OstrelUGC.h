@@ -83,8 +83,9 @@ public:
     /// Always answers with success: a scenario can do without its icon.
     Routine UploadScenarioIcon(const QString& iconPath, const ScenarioServerMeta& meta, const QString& authToken,
                                OnScenarioUpdated onResult) const;
-    /// `kyvexID` tells the service's id from the desktop store's.
-    virtual RoutineHandle DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, bool kyvexID);
+    /// Whether a publication's id is the service's own or the desktop store's.
+    enum class IdKind { Service, Store };
+    virtual RoutineHandle DeleteScenario(const QString& publishId, OnScenarioDeleted onResult, IdKind kind);
     static std::function<void(Error)> HandleOnDelete(const QString& publishId, OnScenarioDeleted onDeleted);
 
     static QString EscapeUrlParameters(const QString& parameters) { return EscapeUrl(parameters); }
@@ -132,7 +133,7 @@ private:
     RoutineOf<ErrorOr<QString>> AwaitSessionToken() const;
     Routine UploadScenario(QString path, QString iconPath, ScenarioServerMeta meta, OnScenarioUpdated onResult,
                            bool onlyMeta) const;
-    Routine DeleteScenarioAsync(QString publishId, OnScenarioDeleted onResult, bool kyvexID) const;
+    Routine DeleteScenarioAsync(QString publishId, OnScenarioDeleted onResult, IdKind kind) const;
     QString SessionId() const { return user ? user->SessionId() : QString(); }
 
     QString rootURL;

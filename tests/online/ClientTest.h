@@ -74,11 +74,11 @@ struct Client
                    [&](auto done) { return ugc.DownloadScenario(id, done); })
             .Demote();
     }
-    Error Delete(const QString& id, bool kyvexID = true)
+    Error Delete(const QString& id, OstrelUGC::IdKind kind = OstrelUGC::IdKind::Service)
     {
         return Await<Error>([&](auto done) {
             ugc.DeleteScenario(
-                id, [done](const QString&, const Error& error) { done(error); }, kyvexID);
+                id, [done](const QString&, const Error& error) { done(error); }, kind);
         });
     }
 

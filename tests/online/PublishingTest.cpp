@@ -110,10 +110,10 @@ TEST_F(Publishing, DeletesByEitherIdAndOnlyWithASession)
     server.Answer(ok);
     server.Answer(R"({"error":"Not yours"})");
     EXPECT_EQ(client.Delete("42"), Error::none);
-    EXPECT_EQ(client.Delete("7&id=1", false), Error("Not yours"));
+    EXPECT_EQ(client.Delete("7&id=1", OstrelUGC::IdKind::Store), Error("Not yours"));
     client.RestoreSession("");
     EXPECT_EQ(client.Delete("42"), Error("Not logged into Ostrel Kyvex"));
-    client.ugc.DeleteScenario("42", {}, true);
+    client.ugc.DeleteScenario("42", {}, OstrelUGC::IdKind::Service);
 
     EXPECT_THAT(server.RequestLines(), ElementsAre("DELETE /scenarios?sid=s3ssion&id=42&sid=s3ssion",
                                                    "DELETE /scenarios?sid=s3ssion&steamId=7%26id%3D1&sid=s3ssion"));

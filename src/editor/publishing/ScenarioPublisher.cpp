@@ -132,7 +132,7 @@ RoutineHandle ScenarioPublisher::Delete(const QString& id, server::OstrelUGC::On
         else if (result.HasError())
             Log::Warning(result.GetLocalisedError());
     };
-    return ostrelUGC.DeleteScenario(id, report, true);
+    return ostrelUGC.DeleteScenario(id, report, server::OstrelUGC::IdKind::Service);
 }
 
 QString ScenarioPublisher::GetScenarioIconPath(const QString& path)
