@@ -91,20 +91,20 @@ void TopBar::AddLayouts(QAbstractButton& buttonDull)
 {
     using enum Lab::TopBarLayout;
     layouts.Add(MainMenu, {labTitle, buttonSettings, buttonInfo});
-    layouts.AddSelectable(MainMenu, true, {labTitle, buttonSettings, buttonInfo});
+    layouts.AddSelectable(MainMenu, Selectables::Enabled, {labTitle, buttonSettings, buttonInfo});
 
     layouts.Add(SubMenu, {buttonSettings, labTitle, buttonBack, buttonInfo});
-    layouts.AddSelectable(SubMenu, true, {buttonSettings, labTitle, buttonBack, buttonInfo});
+    layouts.AddSelectable(SubMenu, Selectables::Enabled, {buttonSettings, labTitle, buttonBack, buttonInfo});
 
     const QWidgetList pageControls{buttonReset, buttonInfo, buttonSettings, labTitle, buttonVariableLevel};
     layouts.Add(Lab, pageControls + QWidgetList{buttonLabSelect, labIcon, arrowIcon});
-    layouts.AddSelectable(Lab, true, pageControls);
+    layouts.AddSelectable(Lab, Selectables::Enabled, pageControls);
 
     layouts.Add(LabSelectOverlayMenu, pageControls + QWidgetList{&buttonDull, buttonClose, labIcon});
-    layouts.AddSelectable(LabSelectOverlayMenu, false, pageControls);
+    layouts.AddSelectable(LabSelectOverlayMenu, Selectables::Disabled, pageControls);
 
     layouts.Add(EditOverlayMenu, {&buttonDull, labTitle, labIcon, buttonSettingsClose});
-    layouts.AddSelectable(EditOverlayMenu, false, {labTitle});
+    layouts.AddSelectable(EditOverlayMenu, Selectables::Disabled, {labTitle});
 }
 
 void TopBar::Switch(Lab::TopBarLayout state)

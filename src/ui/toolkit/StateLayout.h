@@ -12,6 +12,9 @@
 
 namespace ostrel {
 
+/// Whether the controls that a state shows take input while it lasts.
+enum class Selectables { Enabled, Disabled };
+
 /// Switches a region of the screen between sets of widgets, one for each value of an enumeration. It owns none of them.
 template <NamedEnum Enum>
 class StateLayout
@@ -25,13 +28,13 @@ public:
     }
 
     /// Replaces the controls that entering the state shows, and enables or disables.
-    void AddSelectable(Enum state, bool interactive, const QWidgetList& selectables)
+    void AddSelectable(Enum state, Selectables input, const QWidgetList& selectables)
     {
         const auto found = states.find(state);
         if (found == states.end())
             return Log::Warning("Failed to find state {0}, cannot add selectable(s)", state);
         found->second.selectableObjects.assign(selectables.begin(), selectables.end());
-        found->second.selectableInteractive = interactive;
+        found->second.selectableInteractive = input == Selectables::Enabled;
     }
 
     /// Adds one control to those that entering the state shows, and enables or disables.

@@ -67,9 +67,9 @@ TEST(StateLayout, ShowsOneStateAndRemembersTheLastThree)
     layout.Add(Bar::Menu, {&title});
     layout.Add(Bar::Page, {&title, &back});
     layout.Add(Bar::Overlay, {&close});
-    layout.AddSelectable(Bar::Overlay, true, {&back});
-    layout.AddSelectable(Bar::Overlay, false, {&title, &info});
-    layout.AddSelectable(Bar::Unknown, true, {&info});
+    layout.AddSelectable(Bar::Overlay, Selectables::Enabled, {&back});
+    layout.AddSelectable(Bar::Overlay, Selectables::Disabled, {&title, &info});
+    layout.AddSelectable(Bar::Unknown, Selectables::Enabled, {&info});
     info.hide();
 
     layout.Switch(Bar::Page);
