@@ -149,6 +149,32 @@ constexpr const char* upgrades[] = {
             (SELECT a.value, b.value FROM json_each(old.tags) AS a, json_each(old.tags) AS b WHERE a.value <= b.value);
     END;
     )",
+    // The scenarios of each tag and of each two tags together, kept like their counts, so that a search for several
+    // tags starts from the scenarios of its rarest two.
+    R"(
+    CREATE TABLE tag_pairs (
+        first    TEXT NOT NULL,
+        second   TEXT NOT NULL,
+        scenario INTEGER NOT NULL,
+        PRIMARY KEY (first, second, scenario)) WITHOUT ROWID;
+    INSERT OR IGNORE INTO tag_pairs
+        SELECT a.value, b.value, s.id FROM scenarios AS s, json_each(s.tags) AS a, json_each(s.tags) AS b
+            WHERE a.value <= b.value;
+    CREATE TRIGGER tag_pairs_of_new AFTER INSERT ON scenarios BEGIN
+        INSERT OR IGNORE INTO tag_pairs SELECT a.value, b.value, new.id FROM json_each(new.tags) AS a, json_each(new.tags) AS b
+            WHERE a.value <= b.value;
+    END;
+    CREATE TRIGGER tag_pairs_of_change AFTER UPDATE OF tags ON scenarios BEGIN
+        DELETE FROM tag_pairs WHERE (first, second, scenario) IN
+            (SELECT a.value, b.value, old.id FROM json_each(old.tags) AS a, json_each(old.tags) AS b);
+        INSERT OR IGNORE INTO tag_pairs SELECT a.value, b.value, new.id FROM json_each(new.tags) AS a, json_each(new.tags) AS b
+            WHERE a.value <= b.value;
+    END;
+    CREATE TRIGGER tag_pairs_of_deleted AFTER DELETE ON scenarios BEGIN
+        DELETE FROM tag_pairs WHERE (first, second, scenario) IN
+            (SELECT a.value, b.value, old.id FROM json_each(old.tags) AS a, json_each(old.tags) AS b);
+    END;
+    )",
 };
 
 /// Readers beyond the workers would only wait for a core.

@@ -49,24 +49,30 @@ std::string ToJson(const std::vector<std::string>& tags)
 }
 
 // The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
-// owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order.
+// owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order, 9 and
+// 10 the two tags whose scenarios are looked through (none where not bound).
 #define LISTED "visibility = 0 AND has_archive"
-// The tags are looked up row by row, which is quick however many scenarios have them.
-#define FILTERS                                                                                                        \
+// The tags are looked up row by row, which is quick however many scenarios have them, save the two that every row
+// looked through has. The author is read only if there is a text to look for.
+#define TAGS_OF(id)                                                                                                    \
+    " AND NOT EXISTS (SELECT 1 FROM json_each(?4) WHERE value IS NOT ?9 AND value IS NOT ?10"                          \
+    "     AND NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = " #id "))"
+#define OWNER_AND_TEXT                                                                                                 \
     " AND (NOT ?1 OR owner = ?2)"                                                                                      \
     " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
-    "      OR instr(lower(username), lower(?3)))"                                                                      \
-    " AND NOT EXISTS (SELECT 1 FROM json_each(?4)"                                                                     \
-    "     WHERE NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = s.id))"
+    "      OR instr(lower((SELECT username FROM accounts WHERE id = s.owner)), lower(?3)))"
+#define FILTERS OWNER_AND_TEXT TAGS_OF(s.id)
 #define COLUMNS                                                                                                        \
     "s.id, username, s.title, s.description, s.tags, updated, downloads,"                                              \
     " EXISTS (SELECT 1 FROM files WHERE scenario = s.id AND kind = 'icon')"
 #define BY_ORDER "ORDER BY CASE ?8 WHEN 0 THEN updated WHEN 1 THEN s.id ELSE downloads END DESC, s.id DESC"
 #define PAGE " LIMIT ?5 OFFSET ?6"
-// Where many scenarios match, each tab's order has an index of its own, read until the page is full.
+// Where many scenarios match, each tab's order has an index of its own, read until the page is full. The rows before
+// the page are passed over in the index alone.
 #define LISTING_IN(index)                                                                                              \
-    "SELECT " COLUMNS " FROM scenarios AS s INDEXED BY " #index " JOIN accounts ON accounts.id = owner"                \
-    " WHERE " LISTED FILTERS " ORDER BY " index##_order PAGE
+    "SELECT " COLUMNS " FROM (SELECT s.id AS found FROM scenarios AS s INDEXED BY " #index " WHERE " LISTED FILTERS    \
+    ORDER_OF(index) PAGE ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner" ORDER_OF(index)
+#define ORDER_OF(index) " ORDER BY " index##_order
 #define scenarios_by_update_order "updated DESC, s.id DESC"
 #define scenarios_by_id_order "s.id DESC"
 #define scenarios_by_downloads_order "downloads DESC, s.id DESC"
@@ -76,17 +82,19 @@ std::string ToJson(const std::vector<std::string>& tags)
 #define FROM_OWNERS                                                                                                    \
     " FROM scenarios AS s INDEXED BY scenarios_by_owner JOIN accounts ON accounts.id = owner"                          \
     " WHERE owner = ?2 AND " LISTED FILTERS
+// The other tags are looked up before the scenario is read.
 #define FROM_TAGGED                                                                                                    \
-    " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS                                  \
-    " AND s.id IN (SELECT scenario FROM scenario_tags WHERE tag IN (SELECT value FROM json_each(?4))"                  \
-    "     GROUP BY scenario HAVING count(*) = json_array_length(?4))"
+    " FROM tag_pairs JOIN scenarios AS s ON s.id = tag_pairs.scenario JOIN accounts ON accounts.id = owner"            \
+    " WHERE first = ?9 AND second = ?10 AND " LISTED OWNER_AND_TEXT                                                    \
+    TAGS_OF(tag_pairs.scenario)
 #define FROM_WORDS                                                                                                     \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
     " WHERE scenario_words MATCH ?7 AND " LISTED FILTERS
 
-// The index is searched once for the page and its total alike, and only the page's rows are read whole.
-#define WORDS_PAGE                                                                                                     \
-    "SELECT " COLUMNS ", total FROM (SELECT s.id AS found, count(*) OVER () AS total" FROM_WORDS " " BY_ORDER PAGE     \
+// The scenarios found are looked through once for the page and its total alike, and only the page's rows are read
+// whole.
+#define PAGE_AND_TOTAL(from)                                                                                           \
+    "SELECT " COLUMNS ", total FROM (SELECT s.id AS found, count(*) OVER () AS total" from " " BY_ORDER PAGE           \
     ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner " BY_ORDER
 
 /// A phrase is looked for as it stands, whatever signs of the query language it holds.
@@ -218,15 +226,18 @@ SearchResult Scenarios::Find(const Search& search)
         for (; row; row.Next())
             result.page.push_back(ListingOf(row));
     };
-
-    if (!words.empty()) {
-        Rows row = sorted(WORDS_PAGE, words);
+    // A page beyond the last has no row to tell the total, which is then counted apart.
+    const auto takeWithTotal = [&](Rows row, const auto& countAll) {
         result.total = row ? row.Number(8) : 0;
         take(std::move(row));
         if (result.page.empty() && first > 0)
-            result.total = filtered("SELECT count(*)" FROM_WORDS, 0, 0, words).Number(0);
+            result.total = countAll().Number(0);
         return result;
-    }
+    };
+
+    if (!words.empty())
+        return takeWithTotal(sorted(PAGE_AND_TOTAL(FROM_WORDS), words),
+                             [&] { return filtered("SELECT count(*)" FROM_WORDS, 0, 0, words); });
     if (hasOwner) {
         result.total = filtered("SELECT count(*)" FROM_OWNERS).Number(0);
         take(sorted("SELECT " COLUMNS FROM_OWNERS " " BY_ORDER PAGE, {}));
@@ -243,14 +254,23 @@ SearchResult Scenarios::Find(const Search& search)
                                     .Number(0) != 0;
         if (!mayBeFound)
             return result;
-        result.total = text.empty() && distinctTags.size() <= 2
-                           ? reading
-                                 .Run("SELECT listed FROM tag_counts WHERE first = ? AND second = ?",
-                                      distinctTags.front(), distinctTags.back())
-                                 .Number(0)
-                           : filtered("SELECT count(*)" FROM_TAGGED).Number(0);
+        // The scenarios of the search's rarest tag or two tags are looked through for the others. With one or two
+        // tags, these are all that are found.
+        const Rows rarest = reading.Run("SELECT first, second, listed FROM tag_counts"
+                                        " WHERE first IN (SELECT value FROM json_each(?1))"
+                                        " AND second IN (SELECT value FROM json_each(?1)) ORDER BY listed LIMIT 1",
+                                        tags);
+        const std::string rarestFirst = rarest.Bytes(0);
+        const std::string rarestSecond = rarest.Bytes(1);
+        const auto tagged = [&]<std::size_t length>(const char(&sql)[length]) {
+            return filtered(sql, count, first, std::string(), order, rarestFirst, rarestSecond);
+        };
+        if (!text.empty() || distinctTags.size() > 2)
+            return takeWithTotal(tagged(PAGE_AND_TOTAL(FROM_TAGGED)),
+                                 [&] { return tagged("SELECT count(*)" FROM_TAGGED); });
+        result.total = rarest.Number(2);
         if (result.total < fewTaggedScenarios) {
-            take(sorted("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE, {}));
+            take(tagged("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE));
             return result;
         }
     } else {

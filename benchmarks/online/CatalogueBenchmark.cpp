@@ -30,6 +30,8 @@ constexpr const char* roleVariable = "CATALOGUE_CLIENT";
 constexpr const char* password = "catalogue horse";
 const QStringList languages{"English", "French", "German", "Spanish", "Russian"};
 const QStringList categories{"Campaign", "Skirmish", "Tutorial", "Comedy", "Historical", "Sandbox"};
+const QString commonThirdTag = "Region";
+const QString rareThirdTag = "Night";
 
 /// A word of a made-up language, of four to nine letters, the same for the same number in every process.
 QString Word(int number)
@@ -174,8 +176,13 @@ void Seed(const QString& file)
                              " has_archive) VALUES (1 + ? % (SELECT count(*) FROM accounts), ?, ?, ?, 0, ?, ?, 1)",
                              -1, &scenario, nullptr));
     for (int index = 1; index < scenarioCount; ++index) {
-        const QByteArray tags =
-            QJsonDocument(QJsonArray{languages[Random(5)], categories[Random(6)]}).toJson(QJsonDocument::Compact);
+        // A third of the scenarios have a third tag that many share, and one in 25 one that fewer share.
+        QJsonArray tagList{languages[Random(5)], categories[Random(6)]};
+        if (index % 3 == 0)
+            tagList.append(commonThirdTag);
+        else if (index % 25 == 1)
+            tagList.append(rareThirdTag);
+        const QByteArray tags = QJsonDocument(tagList).toJson(QJsonDocument::Compact);
         Check(sqlite3_bind_int(scenario, 1, index));
         Check(sqlite3_bind_text(scenario, 2, Words(3).toUtf8(), -1, SQLITE_TRANSIENT));
         Check(sqlite3_bind_text(scenario, 3, Words(30).toUtf8(), -1, SQLITE_TRANSIENT));
@@ -258,6 +265,28 @@ FIGURES(Catalogue)
     figures::AtMost("100,000 scenarios: a language and a category", median([&] {
                         client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&tab=new&language=" +
                                                      languages[Random(5)] + "&category=" + categories[Random(6)]));
+                    }),
+                    20, "ms");
+    // What a player's first letters in the search box send.
+    figures::AtMost("100,000 scenarios: a search for one or two letters", median([&] {
+                        QString letters(QChar('a' + Random(26)));
+                        if (Random(2) == 0)
+                            letters += QChar('a' + Random(26));
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&search=" + letters));
+                    }),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: the 201st page of the last updated",
+                    median([&] { client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&from=5000")); }), 20,
+                    "ms");
+    figures::AtMost("100,000 scenarios: three tags that 1,100 scenarios have", median([&] {
+                        client.Send(HttpRequest::Get(client.url +
+                                                     "/scenarios?count=25&tab=new&language=" + languages[Random(5)] +
+                                                     "&category=" + categories[Random(6)] + ',' + commonThirdTag));
+                    }),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: a language and a tag that 530 scenarios have both", median([&] {
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&tab=new&language=" +
+                                                     languages[Random(5)] + "&category=" + rareThirdTag));
                     }),
                     20, "ms");
     figures::AtMost("100,000 scenarios: a word in one language", median([&] {

@@ -110,6 +110,43 @@ TEST_F(ServiceScenarios, AreCountedByTheirTagsAsTheTagsAndTheScenariosChange)
     EXPECT_EQ(total("category=Comedy"), 1);
 }
 
+TEST_F(ServiceScenarios, AreFoundByManyTagsAndOnLaterPagesAsTheTabsOrderThem)
+{
+    Publish({{"title", "Delta"}, {"tags", QJsonArray{"English", "Campaign", "Region"}}});
+    Publish({{"title", "Basin"}, {"tags", QJsonArray{"English", "Campaign"}}});
+    Publish({{"title", "Cape"}, {"tags", QJsonArray{"Night", "English", "Region", "Campaign"}}});
+    Publish({{"title", "Dune"}, {"tags", QJsonArray{"French", "Campaign", "Region"}}});
+    Publish({{"title", "Fjord"}, {"tags", QJsonArray{"English", "Region"}}});
+    PostRecord({{"title", "Draft"}, {"tags", QJsonArray{"English", "Campaign", "Region"}}});
+    session = SignIn("second@example.org");
+    Publish({{"title", "Glen"}, {"description", "A quiet one"}, {"tags", QJsonArray{"Region", "English", "Campaign"}}});
+
+    const struct
+    {
+        QString query;
+        QStringList titles;
+        int total;
+    } cases[] = {
+        {"count=25&language=English&category=Campaign,Region", {"Glen", "Cape", "Delta"}, 3},
+        {"language=English&category=Region,Campaign&tab=featured&from=1&count=1", {"Cape"}, 3},
+        {"count=25&language=English&category=Campaign,Region&from=3", {}, 3},
+        {"count=25&language=English&category=Campaign,Region,Night", {"Cape"}, 1},
+        {"count=25&language=French&category=Campaign,Region,Night", {}, 0},
+        {"count=25&language=English&category=Campaign,Region&search=qu", {"Glen"}, 1},
+        {"count=25&language=English&category=Campaign,Region&search=e", {"Glen", "Cape", "Delta"}, 3},
+        {"count=25&language=English&category=Campaign,Region&search=first", {"Cape", "Delta"}, 2},
+        {"count=25&language=English&category=Campaign,Region&uid=2", {"Glen"}, 1},
+        {"category=Region&tab=new&from=2&count=2", {"Dune", "Cape"}, 5},
+        {"tab=new&from=4&count=2", {"Basin", "Delta"}, 6},
+        {"count=25&tab=featured&from=6", {}, 6},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject reply = JsonOf(Get("/scenarios?" + c.query));
+        EXPECT_EQ(Titles(c.query), c.titles) << c.query.toStdString();
+        EXPECT_EQ(reply.value("totalResults").toInt(), c.total) << c.query.toStdString();
+    }
+}
+
 TEST_F(ServiceScenarios, AreFoundByTheirWordsInAnyCaseAndAsTheyAreWritten)
 {
     Publish({{"title", "Ärger am Fluss"}, {"tags", QJsonArray{"Deutsch"}}});
