@@ -10,6 +10,14 @@
 
 namespace ostrel {
 
+/// How `CountSet::Sorted` lists the items; by default the highest count comes first.
+struct CountOrder
+{
+    bool ascending = false;
+    /// Also the items whose count is zero or below.
+    bool withNonPositive = false;
+};
+
 /// A count for each item, 0 for one that was never set. Items are listed in the order they were first set, so ties
 /// come out the same in every run.
 template <class T>
@@ -76,14 +84,15 @@ public:
         return items;
     }
 
-    /// By count. `includeZeroCount` brings in the negative counts too.
-    std::vector<value_type> Sorted(bool ascending, bool includeZeroCount) const
+    /// By count.
+    std::vector<value_type> Sorted(CountOrder order = {}) const
     {
         std::vector<value_type> sorted = entries;
-        if (!includeZeroCount)
+        if (!order.withNonPositive)
             std::erase_if(sorted, [](const value_type& entry) { return entry.second <= 0; });
         std::ranges::stable_sort(
-            sorted, [=](int left, int right) { return ascending ? left < right : left > right; }, &value_type::second);
+            sorted, [=](int left, int right) { return order.ascending ? left < right : left > right; },
+            &value_type::second);
         return sorted;
     }
 

@@ -26,8 +26,8 @@ TEST(CountSetTest, RanksItemsByCountWithTiesInTheOrderTheyCame)
     EXPECT_EQ(counts.Sum(), 5);
     EXPECT_EQ(counts.MaxItem(), "a");
     EXPECT_THAT(counts.MaxItems(), ElementsAre("a", "b"));
-    EXPECT_THAT(counts.Sorted(false, false), ElementsAre(Pair("a", 3), Pair("b", 3), Pair("c", 1)));
-    EXPECT_EQ(counts.Sorted(true, true).front().first, "debt");
+    EXPECT_THAT(counts.Sorted(), ElementsAre(Pair("a", 3), Pair("b", 3), Pair("c", 1)));
+    EXPECT_EQ(counts.Sorted({.ascending = true, .withNonPositive = true}).front().first, "debt");
 }
 
 TEST(CountSetTest, WithoutAPositiveCountThereIsNoMaximum)
