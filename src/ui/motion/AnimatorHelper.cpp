@@ -6,9 +6,9 @@
 
 namespace ostrel {
 
-AnimatorHelper::AnimatorHelper(Animator* animator, QString defaultState, bool animateWhenPaused, bool alwaysActive)
-    : animator(animator), defaultState(std::move(defaultState)), animateWhenPaused(animateWhenPaused),
-      alwaysActive(alwaysActive)
+AnimatorHelper::AnimatorHelper(Animator* animator, QString defaultState, WhenPaused whenPaused, Activity activity)
+    : animator(animator), defaultState(std::move(defaultState)), animateWhenPaused(whenPaused == WhenPaused::Animate),
+      alwaysActive(activity == Activity::Always)
 {
     if (!animator) {
         Log::Error("Created a new animator helper with 'null' animation.");
@@ -19,8 +19,8 @@ AnimatorHelper::AnimatorHelper(Animator* animator, QString defaultState, bool an
 }
 
 AnimatorHelper::AnimatorHelper(const QString& path, QObject& parent, Vector3 localPosition, QString defaultState,
-                               bool pause)
-    : AnimatorHelper(Animator::Instantiate(path, parent), std::move(defaultState), pause, false)
+                               WhenPaused whenPaused)
+    : AnimatorHelper(Animator::Instantiate(path, parent), std::move(defaultState), whenPaused, Activity::WhilePlaying)
 {
     if (animator)
         animator->localPosition = localPosition;

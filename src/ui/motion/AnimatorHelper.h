@@ -16,11 +16,15 @@ class AnimatorHelper
 {
 public:
     using Event = std::function<void(AnimatorHelper& helper, const QString& state)>;
+    /// Whether the animator goes on while the simulation is paused.
+    enum class WhenPaused { Stop, Animate };
+    /// Whether the animator is switched off until a state is played, or always on.
+    enum class Activity { WhilePlaying, Always };
 
-    /// Unless `alwaysActive`, the animator is switched off until a state is played.
-    AnimatorHelper(Animator* animator, QString defaultState, bool animateWhenPaused, bool alwaysActive);
+    AnimatorHelper(Animator* animator, QString defaultState, WhenPaused whenPaused, Activity activity);
     /// Makes the animator from a template.
-    AnimatorHelper(const QString& path, QObject& parent, Vector3 localPosition, QString defaultState, bool pause);
+    AnimatorHelper(const QString& path, QObject& parent, Vector3 localPosition, QString defaultState,
+                   WhenPaused whenPaused);
 
     AnimatorHelper& Play() { return Play(defaultState); }
     AnimatorHelper& Play(const QString& state);

@@ -42,7 +42,7 @@ protected:
     QStringList events;
     float wave = 0;
     QObject stage;
-    AnimatorHelper helper{RegisterFlag(), stage, {1, 2, 3}, "wave", false};
+    AnimatorHelper helper{RegisterFlag(), stage, {1, 2, 3}, "wave", AnimatorHelper::WhenPaused::Stop};
 };
 
 TEST_F(Animation, ALoopPlaysItsCountAndThenLetsTheClockStop)
@@ -94,7 +94,7 @@ TEST_F(Animation, DestroyWaitsForTheNextStepAndRefusesNewStates)
 
 TEST_F(Animation, AMissingAnimatorIsLoggedAndLeftAlone)
 {
-    AnimatorHelper missing("effects/none", stage, {}, "wave", false);
+    AnimatorHelper missing("effects/none", stage, {}, "wave", AnimatorHelper::WhenPaused::Stop);
     missing.Play().Destroy();
     EXPECT_FALSE(missing.IsAnimating());
     EXPECT_EQ(console.Count("Created a new animator helper with 'null' animation."), 1);
