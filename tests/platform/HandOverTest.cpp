@@ -5,7 +5,9 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace ostrel {
@@ -39,6 +41,24 @@ TEST(HandOver, AJobPostedToTheMainThreadSeesWhatItsPosterWrote)
     // The worker is joined only once the job has run, since the joining would order the two by itself.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }));
     EXPECT_EQ(read, "from a worker");
+}
+
+TEST(HandOver, AJobDroppedUndeliveredSeesWhatItsPosterWrote)
+{
+    auto receiver = std::make_unique<QObject>();
+    QObject* const target = receiver.get();
+    // Relaxed, so that the flag orders nothing by itself, and Qt's own pool, whose hand-over the sanitizer cannot see.
+    std::atomic<bool> posted = false;
+    QThreadPool pool;
+    pool.start([target, &posted] {
+        HandOver::Post(*target, [letter = QString("never read")] { ADD_FAILURE() << letter.toStdString(); });
+        posted.store(true, std::memory_order_relaxed);
+    });
+    while (!posted.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    // Ending the receiver drops the job on this thread, without running it.
+    receiver.reset();
+    pool.waitForDone();
 }
 
 } // namespace

@@ -33,22 +33,55 @@ void Start(QThreadPool& pool, std::function<void()> job)
     pool.start(ForPool(std::move(job)));
 }
 
+#ifdef OSTREL_THREAD_SANITIZER
+namespace {
+
+// Qt builds the queued call inside the posting, after the last point where a release could stand; so the posting
+// holds a lock, and the call takes it before it touches anything of its own. Recursive, since a call that Qt
+// cannot post is dropped inside the posting.
+std::recursive_mutex& Posting()
+{
+    // Never destroyed, since a job may still be dropped while the program's statics are torn down.
+    static auto* const posting = new std::recursive_mutex;
+    return *posting;
+}
+
+/// A posted job, which takes the posting's lock first whether it is run or dropped undelivered (when its receiver or
+/// the application ends before it).
+class Posted
+{
+public:
+    explicit Posted(std::function<void()> job) : job(std::move(job)) {}
+    Posted(Posted&&) noexcept = default;
+    Posted(const Posted&) = delete;
+    Posted& operator=(const Posted&) = delete;
+    Posted& operator=(Posted&&) = delete;
+    ~Posted()
+    {
+        const std::scoped_lock lock(Posting());
+        job = nullptr;
+    }
+
+    void operator()()
+    {
+        {
+            const std::scoped_lock lock(Posting());
+        }
+        job();
+    }
+
+private:
+    std::function<void()> job;
+};
+
+} // namespace
+#endif
+
 void Post(QObject& receiver, std::function<void()> job)
 {
 #ifdef OSTREL_THREAD_SANITIZER
-    // Qt builds the queued call inside the posting, after the last point where a release could stand; so the posting
-    // holds a lock that the call takes first, and the call sees the whole of what the caller wrote.
-    static std::mutex posting;
-    const std::scoped_lock lock(posting);
-    QMetaObject::invokeMethod(
-        &receiver,
-        [job = std::move(job)] {
-            {
-                const std::scoped_lock posted(posting);
-            }
-            job();
-        },
-        Qt::QueuedConnection);
+    const std::scoped_lock lock(Posting());
+    QMetaObject::invokeMethod(&receiver, Posted(std::move(job)), Qt::QueuedConnection);
 #else
     QMetaObject::invokeMethod(&receiver, std::move(job), Qt::QueuedConnection);
 #endif
