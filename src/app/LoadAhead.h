@@ -9,6 +9,5 @@ namespace ostrel::editor {
 /// application connects to the display, it is done by the time the window is made; whatever asks for one of them
 /// sooner waits for it or loads it as it would have. The thread ends with the returned handle.
 std::jthread LoadAhead();
-std::jthread LoadFontsLate();
 
 } // namespace ostrel::editor
