@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace ostrel {
@@ -50,6 +51,15 @@ void WriteFlushRename(const QString& path, const QByteArray& bytes)
     std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path));
 }
 
+/// The renames outlast a power cut only once the folder has reached the disk, which a save waits for too.
+void FlushFolder(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0)
+        qFatal("Cannot flush %s", qPrintable(path));
+    ::close(folder);
+}
+
 FIGURES(SaveAndLoad)
 {
     const QTemporaryDir root;
@@ -60,12 +70,13 @@ FIGURES(SaveAndLoad)
     for (const QFileInfo& file : QDir(scenario->path).entryInfoList(QDir::Files))
         files[file.filePath()] = Read(file.filePath());
 
-    const double plain = figures::MedianMilliseconds(runs, [&] {
+    const auto plainWrites = [&] {
         for (const auto& [path, bytes] : files)
             WriteFlushRename(path, bytes);
-    });
-    const double save = figures::MedianMilliseconds(runs, [&] { Save(scenario); });
-    figures::AtMost("Save 60 zones and 180 initiatives", save, 1.5 * plain, "ms (1.5 plain writes)");
+        FlushFolder(scenario->path);
+    };
+    figures::AtMost("Save 60 zones and 180 initiatives", figures::CostRatio([&] { Save(scenario); }, plainWrites), 1.5,
+                    "x plain writes");
 
     const double load = figures::MedianMilliseconds(runs, [&] { Load(root.path(), scenario->meta); });
     figures::AtMost("Load 60 zones and 180 initiatives", load, 5, "ms");
