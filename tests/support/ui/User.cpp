@@ -22,7 +22,7 @@ public:
           isFinger(pointer == Pointer::Finger)
     {
         if (isFinger)
-            QTest::touchEvent(window, TouchScreen()).press(0, at);
+            QTest::touchEvent(window, TouchScreen()).press(finger, at);
         else
             QTest::mousePress(window, Qt::LeftButton, {}, at);
     }
@@ -34,7 +34,7 @@ public:
             QTest::qWait(stepMilliseconds);
             at = start + distance * step / steps;
             if (isFinger)
-                QTest::touchEvent(window, TouchScreen()).move(0, at);
+                QTest::touchEvent(window, TouchScreen()).move(finger, at);
             else
                 QTest::mouseMove(window, at, stepMilliseconds);
         }
@@ -44,7 +44,7 @@ public:
     {
         QTest::qWait(restMilliseconds);
         if (isFinger)
-            QTest::touchEvent(window, TouchScreen()).release(0, at);
+            QTest::touchEvent(window, TouchScreen()).release(finger, at);
         else
             QTest::mouseRelease(window, Qt::LeftButton, {}, at, restMilliseconds);
         screen::Settle();
@@ -53,16 +53,33 @@ public:
 private:
     static constexpr int stepMilliseconds = 5;
 
+    /// A screen of the test's own: Qt takes a press on the spot of the screen's last one, if that was within half a
+    /// second, for a double tap, and so would pair the first tap of a test with the last one of the test before.
     static QPointingDevice* TouchScreen()
     {
-        static QPointingDevice* device = QTest::createTouchDevice();
-        return device;
+        static std::unique_ptr<QPointingDevice> device;
+        static const testing::TestInfo* owner = nullptr;
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        if (!device || test != owner) {
+            device.reset(QTest::createTouchDevice());
+            owner = test;
+        }
+        return device.get();
+    }
+
+    /// A new number for each touch, and never 0: Qt 6.4 lets the mouse press that it makes of a touch numbered 0 share
+    /// that touch's press, and so counts it as the second click of a double click if the press before was on that spot.
+    static int NewFinger()
+    {
+        static int last = 0;
+        return ++last;
     }
 
     QWindow* window;
     QPoint start;
     QPoint at;
     bool isFinger;
+    int finger = isFinger ? NewFinger() : 0;
 };
 
 QPoint Aim(QWidget& widget, std::optional<QPoint> point)

@@ -48,7 +48,9 @@ TEST_F(ControlsTest, AButtonAnswersMouseFingerAndKeysUnlessDisabled)
     button.SetOnClick([&] { ++clicks; });
 
     user::Click(window, "Save & Quit");
-    user::Tap(button);
+    // Away from the mouse's press: Qt would pair the two as a double click, which the button weighs by their times, and
+    // in a test the mouse and the finger keep two clocks, so where the mouse's stood after the tests before decided.
+    user::Tap(button, QPoint(20, 24));
     user::Press(Qt::Key_Space);
     user::Press(Qt::Key_Return);
     EXPECT_EQ(clicks, 4);
