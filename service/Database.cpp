@@ -1,6 +1,7 @@
 #include "service/Database.h"
 
 #include "service/Names.h"
+#include "service/TextPieces.h"
 
 #include <stdexcept>
 
@@ -48,10 +49,17 @@ constexpr const char* schema = R"(
 
 // What a database of an older version lacks, one step for each version. The step that made the database of a
 // version is never changed, only followed by another.
-constexpr const char* upgrades[] = {
+struct Step
+{
+    const char* sql;
+    /// What the step's statements leave to be filled, if anything.
+    void (*fill)(sqlite3*) = nullptr;
+};
+
+constexpr Step upgrades[] = {
     // A search finds its words in an index of three-letter pieces, and each tab's order has an index of the listed
     // scenarios, that is the public ones with an archive.
-    R"(
+    {R"(
     ALTER TABLE scenarios ADD COLUMN has_archive INTEGER NOT NULL DEFAULT 0;
     UPDATE scenarios SET has_archive = EXISTS (SELECT 1 FROM files WHERE scenario = id AND kind = 'archive');
     CREATE INDEX scenarios_by_update ON scenarios (updated DESC, id DESC) WHERE visibility = 0 AND has_archive;
@@ -80,9 +88,9 @@ constexpr const char* upgrades[] = {
         day        INTEGER NOT NULL,
         PRIMARY KEY (scenario, downloader, day)) WITHOUT ROWID;
     CREATE INDEX downloaders_by_day ON downloaders (day) WHERE day > 0;
-    )",
+    )"},
     // A search for tags finds the scenarios that have one in an index.
-    R"(
+    {R"(
     CREATE TABLE scenario_tags (
         tag      TEXT NOT NULL,
         scenario INTEGER NOT NULL REFERENCES scenarios ON DELETE CASCADE,
@@ -110,21 +118,21 @@ constexpr const char* upgrades[] = {
     CREATE TRIGGER catalogue_of_deleted AFTER DELETE ON scenarios BEGIN
         UPDATE catalogue SET listed = listed - (old.visibility = 0 AND old.has_archive);
     END;
-    )",
+    )"},
     // An account that nobody can sign in to or sign up as, in whose name the mails that must not be sent are
     // rehearsed, so that a request for one takes as long whether the address has an account or not.
-    R"(
+    {R"(
     INSERT INTO accounts (id, email, username, password_hash, is_confirmed) VALUES (0, '', '', '', 1);
-    )",
+    )"},
     // User names that differ only in case or in how their characters are composed are one name.
-    R"(
+    {R"(
     ALTER TABLE accounts ADD COLUMN username_key TEXT;
     UPDATE accounts SET username_key = folded_name(username);
     CREATE INDEX accounts_by_username_key ON accounts (username_key);
-    )",
+    )"},
     // How many listed scenarios have a tag, or two tags together, so that a search for them need not count them.
     // Each is kept under its two tags in their order, and a tag alone under itself twice.
-    R"(
+    {R"(
     CREATE TABLE tag_counts (
         first  TEXT NOT NULL,
         second TEXT NOT NULL,
@@ -148,10 +156,10 @@ constexpr const char* upgrades[] = {
         UPDATE tag_counts SET listed = listed - 1 WHERE (first, second) IN
             (SELECT a.value, b.value FROM json_each(old.tags) AS a, json_each(old.tags) AS b WHERE a.value <= b.value);
     END;
-    )",
+    )"},
     // The scenarios of each tag and of each two tags together, kept like their counts, so that a search for several
     // tags starts from the scenarios of its rarest two.
-    R"(
+    {R"(
     CREATE TABLE tag_pairs (
         first    TEXT NOT NULL,
         second   TEXT NOT NULL,
@@ -174,7 +182,74 @@ constexpr const char* upgrades[] = {
         DELETE FROM tag_pairs WHERE (first, second, scenario) IN
             (SELECT a.value, b.value, old.id FROM json_each(old.tags) AS a, json_each(old.tags) AS b);
     END;
+    )"},
+    // A text of one or two characters is too short for the word index. For each such piece of the lower-cased title,
+    // description or author of a listed scenario, as a search compares them, the scenarios that hold it are kept in
+    // sets of 4,096 ids (chunk = id >> 12). A scenario counts only while its author's account is there, as a search's
+    // join with the accounts does; an account that goes first takes its scenarios' pieces with it.
+    {R"(
+    CREATE TABLE short_pieces (
+        piece     TEXT NOT NULL,
+        chunk     INTEGER NOT NULL,
+        scenarios BLOB NOT NULL,
+        PRIMARY KEY (piece, chunk)) WITHOUT ROWID;
+    CREATE INDEX short_pieces_emptied ON short_pieces (chunk) WHERE scenarios = x'';
+    CREATE TRIGGER short_pieces_of_new AFTER INSERT ON scenarios WHEN new.visibility = 0 AND new.has_archive BEGIN
+        INSERT INTO short_pieces
+            SELECT piece, new.id >> 12, id_set(new.id)
+                FROM accounts, text_pieces(lower(new.title), lower(new.description), lower(username))
+                WHERE accounts.id = new.owner GROUP BY piece
+            ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
+    END;
+    CREATE TRIGGER short_pieces_of_change AFTER UPDATE OF title, description, owner, visibility, has_archive ON scenarios
+        WHEN old.title IS NOT new.title OR old.description IS NOT new.description OR old.owner IS NOT new.owner
+            OR (old.visibility = 0 AND old.has_archive) IS NOT (new.visibility = 0 AND new.has_archive) BEGIN
+        UPDATE short_pieces SET scenarios = set_minus(scenarios, gone.ids)
+            FROM (SELECT piece, id_set(old.id) AS ids
+                      FROM accounts, text_pieces(lower(old.title), lower(old.description), lower(username))
+                      WHERE accounts.id = old.owner AND old.visibility = 0 AND old.has_archive GROUP BY piece) AS gone
+            WHERE short_pieces.piece = gone.piece AND chunk = old.id >> 12;
+        INSERT INTO short_pieces
+            SELECT piece, new.id >> 12, id_set(new.id)
+                FROM accounts, text_pieces(lower(new.title), lower(new.description), lower(username))
+                WHERE accounts.id = new.owner AND new.visibility = 0 AND new.has_archive GROUP BY piece
+            ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
+        DELETE FROM short_pieces WHERE scenarios = x'';
+    END;
+    CREATE TRIGGER short_pieces_of_deleted AFTER DELETE ON scenarios WHEN old.visibility = 0 AND old.has_archive BEGIN
+        UPDATE short_pieces SET scenarios = set_minus(scenarios, gone.ids)
+            FROM (SELECT piece, id_set(old.id) AS ids
+                      FROM accounts, text_pieces(lower(old.title), lower(old.description), lower(username))
+                      WHERE accounts.id = old.owner GROUP BY piece) AS gone
+            WHERE short_pieces.piece = gone.piece AND chunk = old.id >> 12;
+        DELETE FROM short_pieces WHERE scenarios = x'';
+    END;
+    -- A piece of the old name stays where the title or the description holds it, found as a search finds it.
+    CREATE TRIGGER short_pieces_of_renamed AFTER UPDATE OF username ON accounts WHEN old.username IS NOT new.username
+    BEGIN
+        UPDATE short_pieces SET scenarios = set_minus(scenarios, gone.ids)
+            FROM (SELECT piece, s.id >> 12 AS chunk, id_set(s.id) AS ids
+                      FROM scenarios AS s, text_pieces(lower(old.username), NULL, NULL)
+                      WHERE owner = old.id AND visibility = 0 AND has_archive
+                          AND NOT instr(lower(title), piece) AND NOT instr(lower(description), piece)
+                      GROUP BY piece, s.id >> 12) AS gone
+            WHERE short_pieces.piece = gone.piece AND short_pieces.chunk = gone.chunk;
+        INSERT INTO short_pieces
+            SELECT piece, s.id >> 12, id_set(s.id) FROM scenarios AS s, text_pieces(lower(new.username), NULL, NULL)
+                WHERE owner = new.id AND visibility = 0 AND has_archive GROUP BY piece, s.id >> 12
+            ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
+        DELETE FROM short_pieces WHERE scenarios = x'';
+    END;
+    CREATE TRIGGER short_pieces_of_erased BEFORE DELETE ON accounts BEGIN
+        UPDATE short_pieces SET scenarios = set_minus(scenarios, gone.ids)
+            FROM (SELECT piece, s.id >> 12 AS chunk, id_set(s.id) AS ids
+                      FROM scenarios AS s, text_pieces(lower(s.title), lower(s.description), lower(old.username))
+                      WHERE owner = old.id AND visibility = 0 AND has_archive GROUP BY piece, s.id >> 12) AS gone
+            WHERE short_pieces.piece = gone.piece AND short_pieces.chunk = gone.chunk;
+        DELETE FROM short_pieces WHERE scenarios = x'';
+    END;
     )",
+     FillPieces},
 };
 
 /// Readers beyond the workers would only wait for a core.
@@ -194,6 +269,7 @@ Connection Open(const std::filesystem::path& file, int flags)
     Check(result);
     // Two editors that are started side by side each run a service on the same folder.
     Check(sqlite3_busy_timeout(opened, busyMilliseconds));
+    AddPieceFunctions(opened);
     return connection;
 }
 
@@ -215,8 +291,11 @@ void Upgrade(sqlite3* connection)
     Check(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     const std::int64_t version = Rows::Of(connection, "PRAGMA user_version").Number(0);
     for (auto step = std::begin(upgrades) + std::min<std::int64_t>(version, std::size(upgrades));
-         step != std::end(upgrades); ++step)
-        Check(sqlite3_exec(connection, *step, nullptr, nullptr, nullptr));
+         step != std::end(upgrades); ++step) {
+        Check(sqlite3_exec(connection, step->sql, nullptr, nullptr, nullptr));
+        if (step->fill)
+            step->fill(connection);
+    }
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(std::size(upgrades));
     Check(sqlite3_exec(connection, setVersion.c_str(), nullptr, nullptr, nullptr));
     Check(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr));

@@ -3,6 +3,7 @@
 #include "service/Archive.h"
 #include "service/Database.h"
 #include "service/Text.h"
+#include "service/TextPieces.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr std::size_t maxIconBytes = 8 << 20;
 constexpr std::int64_t maxPageSize = 100;
-/// Below this many, the scenarios with the tags of a search are sorted; above, they are picked out in a tab's order.
-constexpr std::int64_t fewTaggedScenarios = 1'000;
+/// Below this many, the scenarios found through an index are sorted; above, they are picked out in a tab's order.
+constexpr std::int64_t fewFound = 1'000;
 
 const Refusal notFound{"The scenario was not found on the server."};
 const Refusal notOwner{"This scenario was published by another account."};
@@ -50,7 +51,8 @@ std::string ToJson(const std::vector<std::string>& tags)
 
 // The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
 // owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order, 9 and
-// 10 the two tags whose scenarios are looked through (none where not bound).
+// 10 the two tags whose scenarios are looked through (none where not bound), 11 the scenarios found by a short text,
+// 12 the same as a list.
 #define LISTED "visibility = 0 AND has_archive"
 // The tags are looked up row by row, which is quick however many scenarios have them, save the two that every row
 // looked through has. The author is read only if there is a text to look for.
@@ -69,16 +71,21 @@ std::string ToJson(const std::vector<std::string>& tags)
 #define PAGE " LIMIT ?5 OFFSET ?6"
 // Where many scenarios match, each tab's order has an index of its own, read until the page is full. The rows before
 // the page are passed over in the index alone.
-#define LISTING_IN(index)                                                                                              \
-    "SELECT " COLUMNS " FROM (SELECT s.id AS found FROM scenarios AS s INDEXED BY " #index " WHERE " LISTED FILTERS    \
+#define LISTING_IN(index, filters)                                                                                     \
+    "SELECT " COLUMNS " FROM (SELECT s.id AS found FROM scenarios AS s INDEXED BY " #index " WHERE " LISTED filters    \
     ORDER_OF(index) PAGE ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner" ORDER_OF(index)
+#define IN_TAB_ORDER(filters)                                                                                          \
+    LISTING_IN(scenarios_by_update, filters), LISTING_IN(scenarios_by_id, filters),                                    \
+        LISTING_IN(scenarios_by_downloads, filters)
 #define ORDER_OF(index) " ORDER BY " index##_order
 #define scenarios_by_update_order "updated DESC, s.id DESC"
 #define scenarios_by_id_order "s.id DESC"
 #define scenarios_by_downloads_order "downloads DESC, s.id DESC"
-#define FROM_ALL " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE " LISTED FILTERS
-// Where few can match, they are found through an index and sorted: an owner's, those with all the tags, or those with
-// the words.
+// A text too short for the word index finds its scenarios in the sets the writer keeps of its pieces, and only they
+// are read.
+#define FOUND " AND found_in(?11, s.id)"
+// Where few can match, they are found through an index and sorted: an owner's, those with all the tags, those with a
+// short text, or those with the words.
 #define FROM_OWNERS                                                                                                    \
     " FROM scenarios AS s INDEXED BY scenarios_by_owner JOIN accounts ON accounts.id = owner"                          \
     " WHERE owner = ?2 AND " LISTED FILTERS
@@ -87,6 +94,8 @@ std::string ToJson(const std::vector<std::string>& tags)
     " FROM tag_pairs JOIN scenarios AS s ON s.id = tag_pairs.scenario JOIN accounts ON accounts.id = owner"            \
     " WHERE first = ?9 AND second = ?10 AND " LISTED OWNER_AND_TEXT                                                    \
     TAGS_OF(tag_pairs.scenario)
+#define FROM_FOUND                                                                                                     \
+    " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE s.id IN (SELECT value FROM json_each(?12))"
 #define FROM_WORDS                                                                                                     \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
     " WHERE scenario_words MATCH ?7 AND " LISTED FILTERS
@@ -220,7 +229,11 @@ SearchResult Scenarios::Find(const Search& search)
     const auto sorted = [&]<std::size_t length>(const char(&sql)[length], const std::string& key) {
         return filtered(sql, count, first, key, order);
     };
-    const auto listing = [&]<std::size_t length>(const char(&sql)[length]) { return filtered(sql, count, first); };
+    const auto inTabOrder = [&](const auto& byUpdate, const auto& byId, const auto& byDownloads, const auto&... more) {
+        return search.order == Search::Order::LastUpdated ? filtered(byUpdate, count, first, more...)
+               : search.order == Search::Order::Newest    ? filtered(byId, count, first, more...)
+                                                          : filtered(byDownloads, count, first, more...);
+    };
     SearchResult result;
     const auto take = [&](Rows row) {
         for (; row; row.Next())
@@ -232,6 +245,18 @@ SearchResult Scenarios::Find(const Search& search)
         take(std::move(row));
         if (result.page.empty() && first > 0)
             result.total = countAll().Number(0);
+        return result;
+    };
+    // The scenarios a short text finds are known before any is read.
+    const auto takeFound = [&](const std::string& found) {
+        result.total = CountOf(found);
+        if (first >= result.total)
+            return result;
+        if (result.total < fewFound)
+            take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order,
+                          std::string(), std::string(), Blob{}, IdsOf(found)));
+        else
+            take(inTabOrder(IN_TAB_ORDER(FOUND), std::string(), order, std::string(), std::string(), Blob{found}));
         return result;
     };
 
@@ -262,24 +287,41 @@ SearchResult Scenarios::Find(const Search& search)
                                         tags);
         const std::string rarestFirst = rarest.Bytes(0);
         const std::string rarestSecond = rarest.Bytes(1);
-        const auto tagged = [&]<std::size_t length>(const char(&sql)[length]) {
-            return filtered(sql, count, first, std::string(), order, rarestFirst, rarestSecond);
+        const auto tagged = [&]<std::size_t length>(const char(&sql)[length], const auto&... more) {
+            return filtered(sql, count, first, std::string(), order, rarestFirst, rarestSecond, more...);
         };
-        if (!text.empty() || distinctTags.size() > 2)
+        if (!text.empty()) {
+            const std::string withText = ScenariosWith(reading, text);
+            std::vector<std::int64_t> found;
+            const auto keep = [&](Rows row) {
+                for (; row; row.Next())
+                    found.push_back(row.Number(0));
+            };
+            // The other tags are looked up only where there are others.
+            if (distinctTags.size() > 2)
+                keep(tagged("SELECT scenario FROM tag_pairs WHERE first = ?9 AND second = ?10"
+                            " AND found_in(?11, scenario)" TAGS_OF(tag_pairs.scenario),
+                            Blob{withText}));
+            else
+                keep(reading.Run(
+                    "SELECT scenario FROM tag_pairs WHERE first = ? AND second = ? AND found_in(?, scenario)",
+                    rarestFirst, rarestSecond, Blob{withText}));
+            return takeFound(SetOf(found));
+        }
+        if (distinctTags.size() > 2)
             return takeWithTotal(tagged(PAGE_AND_TOTAL(FROM_TAGGED)),
                                  [&] { return tagged("SELECT count(*)" FROM_TAGGED); });
         result.total = rarest.Number(2);
-        if (result.total < fewTaggedScenarios) {
+        if (result.total < fewFound) {
             take(tagged("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE));
             return result;
         }
+    } else if (!text.empty()) {
+        return takeFound(ScenariosWith(reading, text));
     } else {
-        result.total = text.empty() ? reading.Run("SELECT listed FROM catalogue").Number(0)
-                                    : filtered("SELECT count(*)" FROM_ALL).Number(0);
+        result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
     }
-    take(search.order == Search::Order::LastUpdated ? listing(LISTING_IN(scenarios_by_update))
-         : search.order == Search::Order::Newest    ? listing(LISTING_IN(scenarios_by_id))
-                                                    : listing(LISTING_IN(scenarios_by_downloads)));
+    take(inTabOrder(IN_TAB_ORDER(FILTERS)));
     return result;
 }
 

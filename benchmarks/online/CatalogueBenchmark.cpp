@@ -151,11 +151,18 @@ void Check(int result)
 }
 
 /// Fills the catalogue of a stopped service directly, much faster than its requests could. Every scenario gets the
-/// archive that the service made of the first one.
+/// archive that the service made of the first one. The service keeps the pieces of short texts through triggers that
+/// call its own functions, which this connection lacks, so the catalogue is seeded as it was kept before them, and
+/// the service brings it up to date when it starts.
 void Seed(const QString& file)
 {
     sqlite3* database = nullptr;
     Check(sqlite3_open(file.toUtf8().constData(), &database));
+    Check(sqlite3_exec(database,
+                       "DROP TRIGGER short_pieces_of_new; DROP TRIGGER short_pieces_of_change;"
+                       "DROP TRIGGER short_pieces_of_deleted; DROP TRIGGER short_pieces_of_renamed;"
+                       "DROP TRIGGER short_pieces_of_erased; DROP TABLE short_pieces; PRAGMA user_version = 6",
+                       nullptr, nullptr, nullptr));
     Check(sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr));
     sqlite3_stmt* account = nullptr;
     Check(sqlite3_prepare_v2(database,
@@ -254,7 +261,18 @@ FIGURES(Catalogue)
     client.Publish(ZipOf({{"meta.json", "{}"}}));
     service.Stop();
     Seed(service.DataPath() + "/service.sqlite");
-    service.Start();
+    const auto startTime = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        service.Start();
+        return static_cast<double>(timer.elapsed());
+    };
+    const double upgrading = startTime();
+    service.Stop();
+    const double plain = startTime();
+    figures::AtMost("100,000 scenarios: a start that upgrades them, keeping the pieces of their short texts", upgrading,
+                    5'000, "ms");
+    figures::AtMost("100,000 scenarios: a start with nothing to upgrade, for reference", plain, 5'000, "ms");
 
     const auto median = [&](const std::function<void()>& request) { return figures::MedianMilliseconds(41, request); };
     // What a request costs that reads next to nothing, on this machine at this moment.
@@ -268,11 +286,18 @@ FIGURES(Catalogue)
                     }),
                     20, "ms");
     // What a player's first letters in the search box send.
+    const auto letters = [] {
+        QString letters(QChar('a' + Random(26)));
+        if (Random(2) == 0)
+            letters += QChar('a' + Random(26));
+        return letters;
+    };
     figures::AtMost("100,000 scenarios: a search for one or two letters", median([&] {
-                        QString letters(QChar('a' + Random(26)));
-                        if (Random(2) == 0)
-                            letters += QChar('a' + Random(26));
-                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&search=" + letters));
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&search=" + letters()));
+                    }),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: the 201st page of a search for one or two letters", median([&] {
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&from=5000&search=" + letters()));
                     }),
                     20, "ms");
     figures::AtMost("100,000 scenarios: the 201st page of the last updated",
