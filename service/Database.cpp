@@ -201,18 +201,27 @@ constexpr Step upgrades[] = {
                 WHERE accounts.id = new.owner GROUP BY piece
             ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
     END;
+    -- Only the pieces that an edit takes away or adds are changed.
     CREATE TRIGGER short_pieces_of_change AFTER UPDATE OF title, description, owner, visibility, has_archive ON scenarios
         WHEN old.title IS NOT new.title OR old.description IS NOT new.description OR old.owner IS NOT new.owner
             OR (old.visibility = 0 AND old.has_archive) IS NOT (new.visibility = 0 AND new.has_archive) BEGIN
         UPDATE short_pieces SET scenarios = set_minus(scenarios, gone.ids)
             FROM (SELECT piece, id_set(old.id) AS ids
                       FROM accounts, text_pieces(lower(old.title), lower(old.description), lower(username))
-                      WHERE accounts.id = old.owner AND old.visibility = 0 AND old.has_archive GROUP BY piece) AS gone
+                      WHERE accounts.id = old.owner AND old.visibility = 0 AND old.has_archive
+                          AND piece NOT IN (SELECT piece FROM accounts AS author,
+                                                text_pieces(lower(new.title), lower(new.description), lower(author.username))
+                                            WHERE author.id = new.owner AND new.visibility = 0 AND new.has_archive)
+                      GROUP BY piece) AS gone
             WHERE short_pieces.piece = gone.piece AND chunk = old.id >> 12;
         INSERT INTO short_pieces
             SELECT piece, new.id >> 12, id_set(new.id)
                 FROM accounts, text_pieces(lower(new.title), lower(new.description), lower(username))
-                WHERE accounts.id = new.owner AND new.visibility = 0 AND new.has_archive GROUP BY piece
+                WHERE accounts.id = new.owner AND new.visibility = 0 AND new.has_archive
+                    AND piece NOT IN (SELECT piece FROM accounts AS author,
+                                          text_pieces(lower(old.title), lower(old.description), lower(author.username))
+                                      WHERE author.id = old.owner AND old.visibility = 0 AND old.has_archive)
+                GROUP BY piece
             ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
         DELETE FROM short_pieces WHERE scenarios = x'';
     END;
