@@ -47,5 +47,6 @@ int main(int argc, char** argv)
 
     const auto window = editor::CreateEditorScene(options.layout, options.size);
     window->show();
+    editor::LoadAfterFirstFrame(*window);
     return QApplication::exec();
 }

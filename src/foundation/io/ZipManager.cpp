@@ -2,49 +2,116 @@
 
 #include "foundation/io/AtomicWrite.h"
 #include "foundation/logging/Log.h"
+#include "platform/system/LoadedLibrary.h"
 
 #include <QDirIterator>
 
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <optional>
 #include <ranges>
 
 namespace ostrel::ZipManager {
 namespace {
 
-using Archive = std::unique_ptr<zip_t, decltype([](zip_t* archive) { zip_discard(archive); })>;
-using EntryReader = std::unique_ptr<zip_file_t, decltype([](zip_file_t* entry) { zip_fclose(entry); })>;
+/// libzip, loaded at the first archive (or on a worker once the first frame is drawn): no step before needs it, and
+/// loading it with its own libraries at start would hold up the window.
+struct LibZip
+{
+    /// Null if the library or one of its functions is missing.
+    static const LibZip* Load()
+    {
+        static const std::optional<LibZip> loaded = [] {
+            LoadedLibrary library("libzip.so.4");
+            LibZip zip;
+            library.Find(zip.zip_discard, "zip_discard");
+            library.Find(zip.zip_fclose, "zip_fclose");
+            library.Find(zip.zip_strerror, "zip_strerror");
+            library.Find(zip.zip_open, "zip_open");
+            library.Find(zip.zip_error_init_with_code, "zip_error_init_with_code");
+            library.Find(zip.zip_error_strerror, "zip_error_strerror");
+            library.Find(zip.zip_error_fini, "zip_error_fini");
+            library.Find(zip.zip_source_file, "zip_source_file");
+            library.Find(zip.zip_file_add, "zip_file_add");
+            library.Find(zip.zip_source_free, "zip_source_free");
+            library.Find(zip.zip_set_file_compression, "zip_set_file_compression");
+            library.Find(zip.zip_dir_add, "zip_dir_add");
+            library.Find(zip.zip_get_num_entries, "zip_get_num_entries");
+            library.Find(zip.zip_close, "zip_close");
+            library.Find(zip.zip_stat_index, "zip_stat_index");
+            library.Find(zip.zip_file_get_external_attributes, "zip_file_get_external_attributes");
+            library.Find(zip.zip_get_name, "zip_get_name");
+            library.Find(zip.zip_fopen_index, "zip_fopen_index");
+            library.Find(zip.zip_fread, "zip_fread");
+            library.Find(zip.zip_file_strerror, "zip_file_strerror");
+            return library.IsComplete() ? std::optional(zip) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+
+    decltype(&::zip_discard) zip_discard = nullptr;
+    decltype(&::zip_fclose) zip_fclose = nullptr;
+    decltype(&::zip_strerror) zip_strerror = nullptr;
+    decltype(&::zip_open) zip_open = nullptr;
+    decltype(&::zip_error_init_with_code) zip_error_init_with_code = nullptr;
+    decltype(&::zip_error_strerror) zip_error_strerror = nullptr;
+    decltype(&::zip_error_fini) zip_error_fini = nullptr;
+    decltype(&::zip_source_file) zip_source_file = nullptr;
+    decltype(&::zip_file_add) zip_file_add = nullptr;
+    decltype(&::zip_source_free) zip_source_free = nullptr;
+    decltype(&::zip_set_file_compression) zip_set_file_compression = nullptr;
+    decltype(&::zip_dir_add) zip_dir_add = nullptr;
+    decltype(&::zip_get_num_entries) zip_get_num_entries = nullptr;
+    decltype(&::zip_close) zip_close = nullptr;
+    decltype(&::zip_stat_index) zip_stat_index = nullptr;
+    decltype(&::zip_file_get_external_attributes) zip_file_get_external_attributes = nullptr;
+    decltype(&::zip_get_name) zip_get_name = nullptr;
+    decltype(&::zip_fopen_index) zip_fopen_index = nullptr;
+    decltype(&::zip_fread) zip_fread = nullptr;
+    decltype(&::zip_file_strerror) zip_file_strerror = nullptr;
+};
+
+/// Only called once `LibZip::Load()` has answered.
+const LibZip& Zip()
+{
+    return *LibZip::Load();
+}
+
+using Archive = std::unique_ptr<zip_t, decltype([](zip_t* archive) { Zip().zip_discard(archive); })>;
+using EntryReader = std::unique_ptr<zip_file_t, decltype([](zip_file_t* entry) { Zip().zip_fclose(entry); })>;
 
 Error ErrorOf(zip_t* archive)
 {
-    return Error(QString::fromUtf8(zip_strerror(archive)));
+    return Error(QString::fromUtf8(Zip().zip_strerror(archive)));
 }
 
 ErrorOr<Archive> Open(const QString& path, int flags)
 {
+    if (!LibZip::Load())
+        return Error("Could not load the archive library libzip.so.4.");
     int code = 0;
-    if (zip_t* archive = zip_open(QFile::encodeName(path), flags, &code))
+    if (zip_t* archive = Zip().zip_open(QFile::encodeName(path), flags, &code))
         return Archive(archive);
 
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString reason = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
+    Zip().zip_error_init_with_code(&error, code);
+    const QString reason = QString::fromUtf8(Zip().zip_error_strerror(&error));
+    Zip().zip_error_fini(&error);
     return Error(Format("Could not open the archive '{0}': {1}", path, reason));
 }
 
 Error AddFile(zip_t* archive, const QString& path, const QString& name)
 {
     constexpr int bestCompression = 9;
-    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path), 0, -1);
-    const zip_int64_t index = source ? zip_file_add(archive, name.toUtf8(), source, ZIP_FL_ENC_UTF_8) : -1;
+    zip_source_t* source = Zip().zip_source_file(archive, QFile::encodeName(path), 0, -1);
+    const zip_int64_t index = source ? Zip().zip_file_add(archive, name.toUtf8(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
-        zip_source_free(source);
+        Zip().zip_source_free(source);
         return ErrorOf(archive);
     }
-    return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, bestCompression) < 0 ? ErrorOf(archive)
-                                                                                         : Error::none;
+    return Zip().zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, bestCompression) < 0 ? ErrorOf(archive)
+                                                                                               : Error::none;
 }
 
 /// The prefix is empty or ends in a slash. Only an empty folder needs an entry of its own.
@@ -56,7 +123,7 @@ Error AddFolder(zip_t* archive, const QString& path, const QString& prefix)
 
     QFileInfoList items = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     items.removeIf([](const QFileInfo& item) { return StagedFiles::IsTemporary(item.fileName()); });
-    if (items.isEmpty() && !prefix.isEmpty() && zip_dir_add(archive, prefix.toUtf8(), ZIP_FL_ENC_UTF_8) < 0)
+    if (items.isEmpty() && !prefix.isEmpty() && Zip().zip_dir_add(archive, prefix.toUtf8(), ZIP_FL_ENC_UTF_8) < 0)
         return ErrorOf(archive);
     for (const QFileInfo& item : items) {
         const QString name = prefix + item.fileName();
@@ -80,11 +147,11 @@ Error Pack(const QString& src, const QString& dest, Entries entries)
         return added;
 
     // The library writes no file for an archive without entries, which is just the closing record.
-    if (zip_get_num_entries(archive.get(), 0) == 0)
+    if (Zip().zip_get_num_entries(archive.get(), 0) == 0)
         return WriteAtomically(dest, QByteArray("PK\5\6").leftJustified(22, '\0'));
 
     // Closing writes a temporary file and renames it, so a failure leaves nothing at `dest`.
-    if (zip_close(archive.get()) < 0)
+    if (Zip().zip_close(archive.get()) < 0)
         return ErrorOf(archive.get());
     std::ignore = archive.release();
     return Error::none;
@@ -104,7 +171,7 @@ public:
 
     Error Run(QStringConverter::Encoding encoding)
     {
-        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        const zip_int64_t count = Zip().zip_get_num_entries(archive, 0);
         if (count > maxEntries || DeclaredSize(count) > maxExtractedBytes)
             return TooLarge();
         if (!QFileInfo::exists(root))
@@ -113,7 +180,8 @@ public:
             return CannotCreate(root);
 
         for (zip_int64_t index = 0; index < count; ++index) {
-            const QString name = QStringDecoder(encoding)(QByteArrayView(zip_get_name(archive, index, ZIP_FL_ENC_RAW)));
+            const QString name =
+                QStringDecoder(encoding)(QByteArrayView(Zip().zip_get_name(archive, index, ZIP_FL_ENC_RAW)));
             if (const Error extracted = ExtractEntry(index, name); extracted.HasError())
                 return extracted;
         }
@@ -132,7 +200,7 @@ private:
     {
         double total = 0;
         for (zip_int64_t index = 0; index < count; ++index)
-            if (zip_stat_t entry; zip_stat_index(archive, index, 0, &entry) == 0)
+            if (zip_stat_t entry; Zip().zip_stat_index(archive, index, 0, &entry) == 0)
                 total += double(entry.size);
         return total;
     }
@@ -141,7 +209,7 @@ private:
     {
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+        Zip().zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
         return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
     }
 
@@ -177,7 +245,7 @@ private:
 
     Error ExtractFile(zip_int64_t index, const QString& path)
     {
-        const EntryReader entry(zip_fopen_index(archive, index, 0));
+        const EntryReader entry(Zip().zip_fopen_index(archive, index, 0));
         if (!entry)
             return ErrorOf(archive);
 
@@ -188,9 +256,9 @@ private:
         created.append(path);
 
         std::array<char, 64 * 1024> buffer;
-        while (const zip_int64_t size = zip_fread(entry.get(), buffer.data(), buffer.size())) {
+        while (const zip_int64_t size = Zip().zip_fread(entry.get(), buffer.data(), buffer.size())) {
             if (size < 0)
-                return Error(Format("The archive is damaged: {0}", zip_file_strerror(entry.get())));
+                return Error(Format("The archive is damaged: {0}", Zip().zip_file_strerror(entry.get())));
             // The sizes that an archive declares may be lies.
             extractedBytes += size;
             if (extractedBytes > maxExtractedBytes)
@@ -216,6 +284,11 @@ bool CreateZipArchive(const QString& src, const QString& dest, Entries entries)
         Log::Error("Failed to create the zip archive from {0} to {1} with exception: {2}", src, dest,
                    result.GetLocalisedError());
     return !result.HasError();
+}
+
+void LoadLibrary()
+{
+    std::ignore = LibZip::Load();
 }
 
 Error DecompressZipArchive(const QString& srcPath, const QString& dest, QStringConverter::Encoding encoding)

@@ -23,4 +23,7 @@ bool CreateZipArchive(const QString& src, const QString& dest, Entries entries);
 Error DecompressZipArchive(const QString& srcPath, const QString& dest,
                            QStringConverter::Encoding encoding = QStringConverter::Utf8);
 
+/// Loads the archive library, which the calls above do at their first use, unless it is loaded already.
+void LoadLibrary();
+
 } // namespace ostrel::ZipManager

@@ -1,25 +1,65 @@
 #include "foundation/settings/CryptFile.h"
 
 #include "platform/system/Application.h"
+#include "platform/system/LoadedLibrary.h"
 
 #include <openssl/evp.h>
+
+#include <optional>
 
 namespace ostrel {
 namespace {
 
 constexpr int blockSize = 16;
 
+/// OpenSSL's libcrypto, loaded by the first cipher rather than with the program: the look-ahead thread loads it beside
+/// the making of the window, where the dynamic loader would otherwise bind its thousands of symbols before `main`.
+struct LibCrypto
+{
+    /// Null if the library or one of its functions is missing.
+    static const LibCrypto* Load()
+    {
+        static const std::optional<LibCrypto> loaded = [] {
+            LoadedLibrary library("libcrypto.so.3");
+            LibCrypto crypto;
+            library.Find(crypto.EVP_aes_128_cbc, "EVP_aes_128_cbc");
+            library.Find(crypto.EVP_aes_192_cbc, "EVP_aes_192_cbc");
+            library.Find(crypto.EVP_aes_256_cbc, "EVP_aes_256_cbc");
+            library.Find(crypto.EVP_CIPHER_fetch, "EVP_CIPHER_fetch");
+            library.Find(crypto.EVP_CIPHER_free, "EVP_CIPHER_free");
+            library.Find(crypto.EVP_CIPHER_CTX_new, "EVP_CIPHER_CTX_new");
+            library.Find(crypto.EVP_CIPHER_CTX_free, "EVP_CIPHER_CTX_free");
+            library.Find(crypto.EVP_CipherInit_ex, "EVP_CipherInit_ex");
+            library.Find(crypto.EVP_CipherUpdate, "EVP_CipherUpdate");
+            library.Find(crypto.EVP_CipherFinal_ex, "EVP_CipherFinal_ex");
+            return library.IsComplete() ? std::optional(crypto) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+
+    decltype(&::EVP_aes_128_cbc) EVP_aes_128_cbc = nullptr;
+    decltype(&::EVP_aes_192_cbc) EVP_aes_192_cbc = nullptr;
+    decltype(&::EVP_aes_256_cbc) EVP_aes_256_cbc = nullptr;
+    decltype(&::EVP_CIPHER_fetch) EVP_CIPHER_fetch = nullptr;
+    decltype(&::EVP_CIPHER_free) EVP_CIPHER_free = nullptr;
+    decltype(&::EVP_CIPHER_CTX_new) EVP_CIPHER_CTX_new = nullptr;
+    decltype(&::EVP_CIPHER_CTX_free) EVP_CIPHER_CTX_free = nullptr;
+    decltype(&::EVP_CipherInit_ex) EVP_CipherInit_ex = nullptr;
+    decltype(&::EVP_CipherUpdate) EVP_CipherUpdate = nullptr;
+    decltype(&::EVP_CipherFinal_ex) EVP_CipherFinal_ex = nullptr;
+};
+
 QByteArray CipherSetting(const char* name)
 {
     return QByteArray::fromHex(Application::Setting(name, "5e1a9c03d762b84f21e97a0d96c358b4").toLatin1());
 }
 
-const EVP_CIPHER* CipherFor(const QByteArray& key)
+const EVP_CIPHER* CipherFor(const LibCrypto& crypto, const QByteArray& key)
 {
     switch (key.size()) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
+    case 16: return crypto.EVP_aes_128_cbc();
+    case 24: return crypto.EVP_aes_192_cbc();
+    case 32: return crypto.EVP_aes_256_cbc();
     default: return nullptr;
     }
 }
@@ -38,7 +78,8 @@ CryptFile::CryptFile(std::optional<QByteArray> key, std::optional<QByteArray> iv
 
 void CryptFile::LoadCipher()
 {
-    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr));
+    if (const LibCrypto* crypto = LibCrypto::Load())
+        crypto->EVP_CIPHER_free(crypto->EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr));
 }
 
 ErrorOr<QByteArray> CryptFile::EncryptData(const QString& text) const
@@ -56,21 +97,25 @@ ErrorOr<QString> CryptFile::DecryptData(const QByteArray& bytes) const
 
 ErrorOr<QByteArray> CryptFile::Transform(const QByteArray& input, Direction direction) const
 {
-    const EVP_CIPHER* cipher = CipherFor(encryptionKey);
+    const LibCrypto* const library = LibCrypto::Load();
+    if (!library)
+        return Error("Could not load the cipher's library libcrypto.so.3.");
+    const LibCrypto& crypto = *library;
+    const EVP_CIPHER* cipher = CipherFor(crypto, encryptionKey);
     if (!cipher || encryptionIV.size() != blockSize)
         return Error("The key must have 16, 24 or 32 bytes and the IV 16.");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(crypto.EVP_CIPHER_CTX_new(),
+                                                                                  crypto.EVP_CIPHER_CTX_free);
     QByteArray output(input.size() + blockSize, '\0');
     auto* out = reinterpret_cast<uchar*>(output.data());
     int bodySize = 0;
     int tailSize = 0;
     const bool isDone = context && std::in_range<int>(output.size()) &&
-                        EVP_CipherInit_ex(context.get(), cipher, nullptr, BytesOf(encryptionKey), BytesOf(encryptionIV),
-                                          direction == Direction::Encrypt) &&
-                        EVP_CipherUpdate(context.get(), out, &bodySize, BytesOf(input), int(input.size())) &&
-                        EVP_CipherFinal_ex(context.get(), out + bodySize, &tailSize);
+                        crypto.EVP_CipherInit_ex(context.get(), cipher, nullptr, BytesOf(encryptionKey),
+                                                 BytesOf(encryptionIV), direction == Direction::Encrypt) &&
+                        crypto.EVP_CipherUpdate(context.get(), out, &bodySize, BytesOf(input), int(input.size())) &&
+                        crypto.EVP_CipherFinal_ex(context.get(), out + bodySize, &tailSize);
     if (!isDone)
         return Error("The data is damaged or was encrypted with another key.");
     return output.first(bodySize + tailSize);

@@ -14,8 +14,8 @@ public:
     /// "SETTINGS_KEY" and "SETTINGS_IV". A file can be read only with the two that wrote it.
     explicit CryptFile(std::optional<QByteArray> key = {}, std::optional<QByteArray> iv = {});
 
-    /// Readies OpenSSL's implementation of the cipher, which its first use does otherwise: reading OpenSSL's
-    /// configuration and starting its default provider take milliseconds. Any thread may call it.
+    /// Loads OpenSSL and readies its implementation of the cipher, which its first use does otherwise: loading the
+    /// library, reading its configuration and starting its default provider take milliseconds. Any thread may call it.
     static void LoadCipher();
 
     ErrorOr<QByteArray> EncryptData(const QString& text) const;

@@ -1,10 +1,11 @@
 #include "platform/sound/SoundDevice.h"
 
+#include "platform/system/LoadedLibrary.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <dlfcn.h>
 #include <map>
 #include <optional>
 #include <span>
@@ -20,33 +21,28 @@ struct OpenAL
     static const OpenAL* Load()
     {
         static const std::optional<OpenAL> loaded = [] {
-            void* const library = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
-            bool isComplete = library != nullptr;
-            const auto find = [&]<class Function>(Function& function, const char* name) {
-                function = isComplete ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-                isComplete = function != nullptr;
-            };
+            LoadedLibrary library("libopenal.so.1");
             OpenAL al;
-            find(al.alGenBuffers, "alGenBuffers");
-            find(al.alBufferData, "alBufferData");
-            find(al.alGenSources, "alGenSources");
-            find(al.alSourcei, "alSourcei");
-            find(al.alSourcef, "alSourcef");
-            find(al.alSourcePlay, "alSourcePlay");
-            find(al.alGetSourcei, "alGetSourcei");
-            find(al.alDeleteSources, "alDeleteSources");
-            find(al.alDeleteBuffers, "alDeleteBuffers");
-            find(al.alcOpenDevice, "alcOpenDevice");
-            find(al.alcCloseDevice, "alcCloseDevice");
-            find(al.alcCreateContext, "alcCreateContext");
-            find(al.alcDestroyContext, "alcDestroyContext");
-            find(al.alcGetIntegerv, "alcGetIntegerv");
-            find(al.alcSetThreadContext, "alcSetThreadContext");
-            find(al.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
-            find(al.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
-            find(al.alcDevicePauseSOFT, "alcDevicePauseSOFT");
-            find(al.alcDeviceResumeSOFT, "alcDeviceResumeSOFT");
-            return isComplete ? std::optional(al) : std::nullopt;
+            library.Find(al.alGenBuffers, "alGenBuffers");
+            library.Find(al.alBufferData, "alBufferData");
+            library.Find(al.alGenSources, "alGenSources");
+            library.Find(al.alSourcei, "alSourcei");
+            library.Find(al.alSourcef, "alSourcef");
+            library.Find(al.alSourcePlay, "alSourcePlay");
+            library.Find(al.alGetSourcei, "alGetSourcei");
+            library.Find(al.alDeleteSources, "alDeleteSources");
+            library.Find(al.alDeleteBuffers, "alDeleteBuffers");
+            library.Find(al.alcOpenDevice, "alcOpenDevice");
+            library.Find(al.alcCloseDevice, "alcCloseDevice");
+            library.Find(al.alcCreateContext, "alcCreateContext");
+            library.Find(al.alcDestroyContext, "alcDestroyContext");
+            library.Find(al.alcGetIntegerv, "alcGetIntegerv");
+            library.Find(al.alcSetThreadContext, "alcSetThreadContext");
+            library.Find(al.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
+            library.Find(al.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
+            library.Find(al.alcDevicePauseSOFT, "alcDevicePauseSOFT");
+            library.Find(al.alcDeviceResumeSOFT, "alcDeviceResumeSOFT");
+            return library.IsComplete() ? std::optional(al) : std::nullopt;
         }();
         return loaded ? &*loaded : nullptr;
     }
