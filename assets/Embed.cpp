@@ -10,6 +10,13 @@ extern "C" const uchar ostrelResourceTree[];
 
 namespace {
 
-[[maybe_unused]] const bool isRegistered = QResource::registerResource(ostrelResourceTree);
+/// For as long as the program runs. Taken back at its end, so that nothing Qt made for it is left unfreed.
+const struct Registration
+{
+    Registration() { QResource::registerResource(ostrelResourceTree); }
+    ~Registration() { QResource::unregisterResource(ostrelResourceTree); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+} registration;
 
 } // namespace
