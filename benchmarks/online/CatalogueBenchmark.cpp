@@ -158,11 +158,12 @@ void Seed(const QString& file)
 {
     sqlite3* database = nullptr;
     Check(sqlite3_open(file.toUtf8().constData(), &database));
-    Check(sqlite3_exec(database,
-                       "DROP TRIGGER short_pieces_of_new; DROP TRIGGER short_pieces_of_change;"
-                       "DROP TRIGGER short_pieces_of_deleted; DROP TRIGGER short_pieces_of_renamed;"
-                       "DROP TRIGGER short_pieces_of_erased; DROP TABLE short_pieces; PRAGMA user_version = 6",
-                       nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(
+        database,
+        "DROP TRIGGER IF EXISTS short_pieces_of_new; DROP TRIGGER IF EXISTS short_pieces_of_change;"
+        "DROP TRIGGER IF EXISTS short_pieces_of_deleted; DROP TRIGGER IF EXISTS short_pieces_of_renamed;"
+        "DROP TRIGGER IF EXISTS short_pieces_of_erased; DROP TABLE IF EXISTS short_pieces; PRAGMA user_version = 6",
+        nullptr, nullptr, nullptr));
     Check(sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr));
     sqlite3_stmt* account = nullptr;
     Check(sqlite3_prepare_v2(database,
