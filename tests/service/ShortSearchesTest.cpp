@@ -25,6 +25,9 @@ const Filter filters[] = {
     {.query = "&language=English", .tags = {"English"}},
     {.query = "&tab=new&category=Comedy&language=English", .tags = {"Comedy", "English"}, .order = 1},
     {.query = "&uid=1&tab=new", .owner = 1, .order = 1},
+    // Deep in a catalogue where a text finds more scenarios than are sorted.
+    {.query = "&from=1200&count=5", .first = 1200, .count = 5},
+    {.query = "&tab=featured&from=700&count=5", .order = 2, .first = 700, .count = 5},
 };
 
 // One and two characters, in and across the fields, in any case, and a character cut off after its first byte.
@@ -126,7 +129,8 @@ TEST_F(ShortSearches, FindWhatAScanFindsInACatalogueKeptBeforeTheirPieces)
     session = SignIn("zoe@example.org");
     const int late = Publish({{"title", "Late"}, {"tags", QJsonArray{"English"}}});
     service.Stop();
-    // The catalogue as it was kept before, changed where no trigger of the service takes note.
+    // The catalogue as it was kept before, changed where no trigger of the service takes note, and with so many more
+    // scenarios that some texts find too many to sort, many of them updated in the same second.
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((service.DataPath() + "/service.sqlite").toUtf8().constData(), &database), SQLITE_OK);
     const std::string older =
@@ -136,10 +140,16 @@ TEST_F(ShortSearches, FindWhatAScanFindsInACatalogueKeptBeforeTheirPieces)
         "PRAGMA user_version = 6;"
         "UPDATE accounts SET username = 'Quill' WHERE username = 'xavier';"
         "UPDATE scenarios SET visibility = 2 WHERE id = " +
-        std::to_string(late) + ';';
+        std::to_string(late) +
+        ";"
+        "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+        " INSERT INTO scenarios (owner, title, description, tags, visibility, updated, downloads, has_archive)"
+        " SELECT 1 + i % 2, 'Sand ' || i, 'dune ' || (i * 7 % 13), '[\"English\"]', 0, 1700000000 + i * 37 % 1000,"
+        " i % 50, 1 FROM n;";
     EXPECT_EQ(sqlite3_exec(database, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
     service.Start();
+    Publish({{"title", "Sandbar zq"}, {"tags", QJsonArray{"English", "Comedy"}}});
 
     ExpectFoundAsByAScan();
 }
