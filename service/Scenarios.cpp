@@ -71,16 +71,18 @@ std::string ToJson(const std::vector<std::string>& tags)
 #define PAGE " LIMIT ?5 OFFSET ?6"
 // Where many scenarios match, each tab's order has an index of its own, read until the page is full. The rows before
 // the page are passed over in the index alone.
-#define LISTING_IN(index, filters)                                                                                     \
+#define LISTING_IN(index, filters, order)                                                                              \
     "SELECT " COLUMNS " FROM (SELECT s.id AS found FROM scenarios AS s INDEXED BY " #index " WHERE " LISTED filters    \
-    ORDER_OF(index) PAGE ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner" ORDER_OF(index)
+    " ORDER BY " order PAGE ") JOIN scenarios AS s ON s.id = found JOIN accounts ON accounts.id = owner"               \
+    " ORDER BY " order
 #define IN_TAB_ORDER(filters)                                                                                          \
-    LISTING_IN(scenarios_by_update, filters), LISTING_IN(scenarios_by_id, filters),                                    \
-        LISTING_IN(scenarios_by_downloads, filters)
-#define ORDER_OF(index) " ORDER BY " index##_order
-#define scenarios_by_update_order "updated DESC, s.id DESC"
-#define scenarios_by_id_order "s.id DESC"
-#define scenarios_by_downloads_order "downloads DESC, s.id DESC"
+    LISTING_IN(scenarios_by_update, filters, "updated DESC, s.id DESC"),                                               \
+        LISTING_IN(scenarios_by_id, filters, "s.id DESC"),                                                             \
+        LISTING_IN(scenarios_by_downloads, filters, "downloads DESC, s.id DESC")
+// The same orders from their other end.
+#define IN_REVERSED_TAB_ORDER(filters)                                                                                 \
+    LISTING_IN(scenarios_by_update, filters, "updated, s.id"), LISTING_IN(scenarios_by_id, filters, "s.id"),           \
+        LISTING_IN(scenarios_by_downloads, filters, "downloads, s.id")
 // A text too short for the word index finds its scenarios in the sets the writer keeps of its pieces, and only they
 // are read.
 #define FOUND " AND found_in(?11, s.id)"
@@ -230,9 +232,9 @@ SearchResult Scenarios::Find(const Search& search)
         return filtered(sql, count, first, key, order);
     };
     const auto inTabOrder = [&](const auto& byUpdate, const auto& byId, const auto& byDownloads, const auto&... more) {
-        return search.order == Search::Order::LastUpdated ? filtered(byUpdate, count, first, more...)
-               : search.order == Search::Order::Newest    ? filtered(byId, count, first, more...)
-                                                          : filtered(byDownloads, count, first, more...);
+        return search.order == Search::Order::LastUpdated ? filtered(byUpdate, more...)
+               : search.order == Search::Order::Newest    ? filtered(byId, more...)
+                                                          : filtered(byDownloads, more...);
     };
     SearchResult result;
     const auto take = [&](Rows row) {
@@ -255,8 +257,16 @@ SearchResult Scenarios::Find(const Search& search)
         if (result.total < fewFound)
             take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order,
                           std::string(), std::string(), Blob{}, IdsOf(found)));
-        else
-            take(inTabOrder(IN_TAB_ORDER(FOUND), std::string(), order, std::string(), std::string(), Blob{found}));
+        else if (2 * first + count <= result.total)
+            take(inTabOrder(IN_TAB_ORDER(FOUND), count, first, std::string(), order, std::string(), std::string(),
+                            Blob{found}));
+        else {
+            // A page nearer the end is reached sooner from the order's other end.
+            const std::int64_t size = std::min(count, result.total - first);
+            take(inTabOrder(IN_REVERSED_TAB_ORDER(FOUND), size, result.total - first - size, std::string(), order,
+                            std::string(), std::string(), Blob{found}));
+            std::ranges::reverse(result.page);
+        }
         return result;
     };
 
@@ -321,7 +331,7 @@ SearchResult Scenarios::Find(const Search& search)
     } else {
         result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
     }
-    take(inTabOrder(IN_TAB_ORDER(FILTERS)));
+    take(inTabOrder(IN_TAB_ORDER(FILTERS), count, first));
     return result;
 }
 

@@ -28,6 +28,7 @@ const Filter filters[] = {
     // Deep in a catalogue where a text finds more scenarios than are sorted.
     {.query = "&from=1200&count=5", .first = 1200, .count = 5},
     {.query = "&tab=featured&from=700&count=5", .order = 2, .first = 700, .count = 5},
+    {.query = "&tab=new&from=1300&count=30", .order = 1, .first = 1300, .count = 30},
 };
 
 // One and two characters, in and across the fields, in any case, and a character cut off after its first byte.
