@@ -4,6 +4,7 @@
 #include "ui/theme/Painting.h"
 #include "ui/theme/Theme.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -35,14 +36,14 @@ Image* Image::Icon(Sprite sprite, int side, QWidget* parent)
 void Image::SetSprite(Sprite value)
 {
     sprite = std::move(value);
-    update();
+    Changed();
     emit SpriteChanged();
 }
 
 void Image::SetTint(const QColor& value)
 {
     tint = value;
-    update();
+    Changed();
 }
 
 QColor Image::Tint() const
@@ -53,32 +54,46 @@ QColor Image::Tint() const
 void Image::SetMaterial(std::shared_ptr<Material> value)
 {
     material = std::move(value);
-    update();
+    Changed();
 }
 
 void Image::SetDrawn(bool value)
 {
     isDrawn = value;
-    update();
+    Changed();
 }
 
 void Image::SetFit(Fit value)
 {
     fit = value;
-    update();
+    Changed();
 }
 
 void Image::SetCornerRadius(int value)
 {
     cornerRadius = value;
-    update();
+    Changed();
 }
 
 void Image::SetPlate(const QColor& color, int padding)
 {
     plate = color;
     platePadding = padding;
+    Changed();
+}
+
+void Image::Changed()
+{
+    // Until a paint has covered the widget anew, what lies under it must be painted too.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
+}
+
+void Image::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        Changed();
 }
 
 QSize Image::sizeHint() const
@@ -114,6 +129,8 @@ void Image::DrawAhead() const
 void Image::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The picture may no longer cover the widget at its new size.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     // It is painted at this size next, so the picture is drawn while the rest of the window is laid out.
     DrawAhead();
 }
@@ -131,12 +148,17 @@ void Image::paintEvent(QPaintEvent*)
     const QRect target = Place(sprite, room);
     const QPixmap pixmap = sprite.Pixmap(target.size() * devicePixelRatioF(), DrawnColor());
     if (pixmap.isNull())
-        return;
+        return setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     const int radius = cornerRadius - platePadding;
     if (radius <= 0) {
         painter.setClipRect(room);
-        return painter.drawPixmap(target, pixmap);
+        painter.drawPixmap(target, pixmap);
+        // A picture without transparency that covers the whole widget, such as a map, spares Qt painting what lies
+        // under it whenever something above it changes.
+        const bool covers = room == rect() && target.contains(room) && painter.opacity() == 1;
+        setAttribute(Qt::WA_OpaquePaintEvent, covers && !pixmap.hasAlphaChannel());
+        return;
     }
     // A clip path would leave the corners jagged; a textured brush is smoothed.
     QBrush texture(pixmap);

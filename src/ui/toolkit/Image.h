@@ -59,8 +59,11 @@ protected:
     QRect Place(const Sprite& picture, const QRect& room) const;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Asks for a paint after a change of what it shows.
+    void Changed();
     /// Where the picture may go, inside the plate's padding.
     QRect Room() const;
     /// The tint, multiplied by the material's colour.

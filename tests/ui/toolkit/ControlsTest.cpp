@@ -1,10 +1,12 @@
 #include "support/ConsoleCapture.h"
 #include "support/Files.h"
+#include "support/ui/Screen.h"
 #include "support/ui/User.h"
 #include "ui/toolkit/AlternateDropdownColor.h"
 #include "ui/toolkit/Buttons.h"
 #include "ui/toolkit/ClickSound.h"
 #include "ui/toolkit/Dropdown.h"
+#include "ui/toolkit/Image.h"
 #include "ui/toolkit/NumberField.h"
 #include "ui/toolkit/Overlay.h"
 #include "ui/toolkit/SpinningWheel.h"
@@ -12,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace ostrel {
@@ -222,6 +225,65 @@ TEST_F(ControlsTest, ATintedImageIsDrawnOnAWorkerOnceLaidOut)
     // Had the first paint been left to draw the picture, it would find no file now.
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_EQ(window.grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+}
+
+/// Counts how often Qt asks it to paint.
+class Ground : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A zone's pulse repaints a small widget over the map many times a second: all that lies under the map was painted
+// again each time, though the map hides it.
+TEST_F(ControlsTest, OnlyAPictureThatHidesAllOfItsImageSparesWhatLiesUnderIt)
+{
+    struct Case
+    {
+        const char* picture;
+        QImage::Format format;
+        Image::Fit fit;
+        int cornerRadius;
+        bool isGroundPainted;
+    };
+    const Case cases[] = {
+        {"opaque, stretched", QImage::Format_RGB32, Image::Fit::Stretch, 0, false},
+        {"opaque, covering", QImage::Format_RGB32, Image::Fit::Cover, 0, false},
+        {"opaque, contained with bands beside it", QImage::Format_RGB32, Image::Fit::Contain, 0, true},
+        {"opaque, rounded", QImage::Format_RGB32, Image::Fit::Stretch, 8, true},
+        {"half transparent", QImage::Format_ARGB32, Image::Fit::Stretch, 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.picture);
+        QImage picture(40, 10, test.format);
+        picture.fill(test.format == QImage::Format_ARGB32 ? QColor(0, 128, 0, 128) : QColor(Qt::darkGreen));
+        auto& ground = window.Add(new Ground, {0, 0, 200, 100});
+        auto* image = new Image(Sprite(picture), &ground);
+        image->SetFit(test.fit);
+        image->SetCornerRadius(test.cornerRadius);
+        image->setGeometry(ground.rect());
+        image->show();
+        auto* above = new QWidget(image);
+        above->setGeometry(90, 40, 20, 20);
+        above->show();
+        screen::Settle();
+
+        ground.paints = 0;
+        above->update();
+        screen::Settle();
+        EXPECT_EQ(ground.paints > 0, test.isGroundPainted);
+        // What the window shows after the partial paint is what a whole one draws.
+        const QRect shown(80, 30, 40, 40);
+        EXPECT_EQ(window.screen()
+                      ->grabWindow(window.winId(), shown.x(), shown.y(), shown.width(), shown.height())
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32),
+                  window.grab(shown).toImage().convertToFormat(QImage::Format_RGB32));
+        delete &ground;
+    }
 }
 
 TEST_F(ControlsTest, AClickSoundNeedsAButton)
