@@ -65,19 +65,28 @@ std::optional<float> ParseFloat(QStringView text)
     return percent ? std::optional(*percent * 0.01f) : std::nullopt;
 }
 
-std::optional<bool> ParseBool(const QString& text)
+std::optional<bool> ParseBool(QStringView text)
 {
     static const QStringList yes{"on", "enabled", "1.0", "1", "yes"};
     static const QStringList no{"off", "disabled", "0.0", "0", "-1", "-1.0", "no"};
-    const QString word = text.toLower();
-    if (word.trimmed() == u"true" || yes.contains(word))
+    // Beyond ASCII, the letters that lower case makes and those that a comparison without case matches differ.
+    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+        const QString word = text.toString().toLower();
+        if (word.trimmed() == u"true" || yes.contains(word))
+            return true;
+        if (word.trimmed() == u"false" || no.contains(word))
+            return false;
+        return std::nullopt;
+    }
+    const auto spells = [text](QStringView word) { return text.compare(word, Qt::CaseInsensitive) == 0; };
+    if (text.trimmed().compare(u"true", Qt::CaseInsensitive) == 0 || std::ranges::any_of(yes, spells))
         return true;
-    if (word.trimmed() == u"false" || no.contains(word))
+    if (text.trimmed().compare(u"false", Qt::CaseInsensitive) == 0 || std::ranges::any_of(no, spells))
         return false;
     return std::nullopt;
 }
 
-std::optional<Requirement> ParseRequirement(const QString& text)
+std::optional<Requirement> ParseRequirement(QStringView text)
 {
     for (const Requirement member : {Requirement::Optional, Requirement::Yes, Requirement::No})
         if (text.compare(NameOf(member), Qt::CaseInsensitive) == 0)
@@ -111,8 +120,15 @@ bool CSVContainer::ReadCell(int row, int col, T& value, const char* typeWord, co
     if (!HasCell(row, col))
         return false;
 
-    const QString cell = csv.At(row, col).value_or(QString());
-    if (const std::optional<T> parsed = parse(cell)) {
+    // A number or a word is read where it lies in the text, without a copy of its own.
+    QString undoubled;
+    const QStringView cell = csv.View(row, col, undoubled);
+    std::optional<T> parsed;
+    if constexpr (std::invocable<const Parser&, QStringView>)
+        parsed = parse(cell);
+    else
+        parsed = parse(cell.toString());
+    if (parsed) {
         value = *parsed;
         return true;
     }

@@ -155,17 +155,33 @@ void CSVRows::ValuesWarning(int lineIndex, int expectedResult, int actualResult)
                  actualResult);
 }
 
-CSVRows::Cell CSVRows::At(int row, int column) const
+const CSVRows::Span* CSVRows::Find(int row, int column) const
 {
     const size_t index = (row > 0 ? rowEnds[row - 1] : 0) + column;
-    if (column < 0 || index >= rowEnds[row])
+    return column < 0 || index >= rowEnds[row] ? nullptr : &cells[index];
+}
+
+CSVRows::Cell CSVRows::At(int row, int column) const
+{
+    const Span* const span = Find(row, column);
+    if (!span)
         return std::nullopt;
 
-    const Span span = cells[index];
-    QString cell = text.sliced(span.begin, span.size);
-    if (span.hasDoubledQuotes)
+    QString cell = text.sliced(span->begin, span->size);
+    if (span->hasDoubledQuotes)
         cell.replace(QLatin1String("\"\""), QLatin1String("\""));
     return cell;
+}
+
+QStringView CSVRows::View(int row, int column, QString& undoubled) const
+{
+    const Span* const span = Find(row, column);
+    if (!span)
+        return {};
+    if (!span->hasDoubledQuotes)
+        return QStringView(text).sliced(span->begin, span->size);
+    undoubled = *At(row, column);
+    return undoubled;
 }
 
 } // namespace ostrel

@@ -30,6 +30,9 @@ public:
     int Width() const { return width; }
     /// The row must exist.
     Cell At(int row, int column) const;
+    /// The same without a copy where the cell holds no doubled quotes: it lies in the table's text, or else in
+    /// `undoubled`. Null where the line did not fill the cell.
+    QStringView View(int row, int column, QString& undoubled) const;
 
 private:
     class Parser;
@@ -40,6 +43,9 @@ private:
         quint32 size : 31;
         bool hasDoubledQuotes : 1;
     };
+
+    /// None where the line did not fill the cell.
+    const Span* Find(int row, int column) const;
 
     QString text;
     int width = 0;

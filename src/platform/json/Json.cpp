@@ -132,10 +132,21 @@ void ReadValue(const Node& node, const ValueRef& value)
     }
 }
 
+/// A field's name as the text spells it, in UTF-8. Names are ASCII, which needs no conversion of its own.
+const std::string& KeyOf(const QString& name, std::string& key)
+{
+    if (!std::ranges::all_of(name, [](QChar character) { return character.unicode() < 0x80; }))
+        return key = name.toStdString();
+    key.resize(name.size());
+    std::ranges::transform(name, key.begin(), [](QChar character) { return char(character.unicode()); });
+    return key;
+}
+
 void ReadRecord(const Node& object, const RecordRef& record)
 {
+    std::string key;
     for (const FieldInfo& field : record.Fields())
-        if (const auto node = object.find(field.Name().toStdString());
+        if (const auto node = object.find(KeyOf(field.Name(), key));
             node != object.end() && !field.Find<NonSerialized>())
             ReadValue(*node, field.In(record));
 }
