@@ -259,6 +259,40 @@ constexpr Step upgrades[] = {
     END;
     )",
      FillPieces},
+    // The listed scenarios of each tag, kept in sets of 4,096 ids like the pieces of short texts, so that a search
+    // for tags that many scenarios have picks them out of a tab's order by a bit test, with no row of theirs read.
+    {R"(
+    CREATE TABLE tag_sets (
+        tag       TEXT NOT NULL,
+        chunk     INTEGER NOT NULL,
+        scenarios BLOB NOT NULL,
+        PRIMARY KEY (tag, chunk)) WITHOUT ROWID;
+    INSERT INTO tag_sets
+        SELECT tag, scenario >> 12, id_set(scenario) FROM scenario_tags JOIN scenarios ON id = scenario
+            WHERE visibility = 0 AND has_archive GROUP BY tag, scenario >> 12;
+    CREATE TRIGGER tag_sets_of_new AFTER INSERT ON scenarios WHEN new.visibility = 0 AND new.has_archive BEGIN
+        INSERT INTO tag_sets SELECT value, new.id >> 12, id_set(new.id) FROM json_each(new.tags) WHERE true GROUP BY value
+            ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
+    END;
+    CREATE TRIGGER tag_sets_of_change AFTER UPDATE OF tags, visibility, has_archive ON scenarios
+        WHEN old.tags IS NOT new.tags
+            OR (old.visibility = 0 AND old.has_archive) IS NOT (new.visibility = 0 AND new.has_archive) BEGIN
+        UPDATE tag_sets SET scenarios = set_minus(scenarios, (SELECT id_set(old.id)))
+            WHERE old.visibility = 0 AND old.has_archive AND chunk = old.id >> 12
+                AND tag IN (SELECT value FROM json_each(old.tags));
+        INSERT INTO tag_sets SELECT value, new.id >> 12, id_set(new.id) FROM json_each(new.tags)
+            WHERE new.visibility = 0 AND new.has_archive GROUP BY value
+            ON CONFLICT DO UPDATE SET scenarios = set_union(scenarios, excluded.scenarios);
+        DELETE FROM tag_sets WHERE chunk = old.id >> 12 AND tag IN (SELECT value FROM json_each(old.tags))
+            AND scenarios = x'';
+    END;
+    CREATE TRIGGER tag_sets_of_deleted AFTER DELETE ON scenarios WHEN old.visibility = 0 AND old.has_archive BEGIN
+        UPDATE tag_sets SET scenarios = set_minus(scenarios, (SELECT id_set(old.id)))
+            WHERE chunk = old.id >> 12 AND tag IN (SELECT value FROM json_each(old.tags));
+        DELETE FROM tag_sets WHERE chunk = old.id >> 12 AND tag IN (SELECT value FROM json_each(old.tags))
+            AND scenarios = x'';
+    END;
+    )"},
 };
 
 /// Readers beyond the workers would only wait for a core.

@@ -249,27 +249,34 @@ SearchResult Scenarios::Find(const Search& search)
             result.total = countAll().Number(0);
         return result;
     };
-    // The scenarios a short text finds are known before any is read.
-    const auto takeFound = [&](const std::string& found) {
-        result.total = CountOf(found);
+    // A page of the scenarios that pass the filters, of which there are `result.total`, is walked to in the tab's
+    // order from whichever end is nearer, so that at most half of the tab's index is passed over.
+    const auto walk = [&](const auto& byUpdate, const auto& byId, const auto& byDownloads, const auto& backByUpdate,
+                          const auto& backById, const auto& backByDownloads, const auto&... more) {
         if (first >= result.total)
             return result;
-        if (result.total < fewFound)
-            take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order,
-                          std::string(), std::string(), Blob{}, IdsOf(found)));
-        else if (2 * first + count <= result.total)
-            take(inTabOrder(IN_TAB_ORDER(FOUND), count, first, std::string(), order, std::string(), std::string(),
-                            Blob{found}));
-        else {
-            // A page nearer the end is reached sooner from the order's other end.
-            const std::int64_t size = std::min(count, result.total - first);
-            take(inTabOrder(IN_REVERSED_TAB_ORDER(FOUND), size, result.total - first - size, std::string(), order,
-                            std::string(), std::string(), Blob{found}));
-            std::ranges::reverse(result.page);
+        if (2 * first + count <= result.total) {
+            take(inTabOrder(byUpdate, byId, byDownloads, count, first, more...));
+            return result;
         }
+        const std::int64_t size = std::min(count, result.total - first);
+        take(inTabOrder(backByUpdate, backById, backByDownloads, size, result.total - first - size, more...));
+        std::ranges::reverse(result.page);
         return result;
     };
-
+    // Where the scenarios that pass are known before any is read, one bit test tells each of them.
+    const auto walkFound = [&](const std::string& found) {
+        return walk(IN_TAB_ORDER(FOUND), IN_REVERSED_TAB_ORDER(FOUND), std::string(), order, std::string(),
+                    std::string(), Blob{found});
+    };
+    const auto takeFound = [&](const std::string& found) {
+        result.total = CountOf(found);
+        if (first >= result.total || result.total >= fewFound)
+            return walkFound(found);
+        take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order, std::string(),
+                      std::string(), Blob{}, IdsOf(found)));
+        return result;
+    };
     if (!words.empty())
         return takeWithTotal(sorted(PAGE_AND_TOTAL(FROM_WORDS), words),
                              [&] { return filtered("SELECT count(*)" FROM_WORDS, 0, 0, words); });
@@ -300,22 +307,21 @@ SearchResult Scenarios::Find(const Search& search)
         const auto tagged = [&]<std::size_t length>(const char(&sql)[length], const auto&... more) {
             return filtered(sql, count, first, std::string(), order, rarestFirst, rarestSecond, more...);
         };
+        // The writer keeps the set of each tag's scenarios too, for one or two tags.
+        const auto withTags = [&] {
+            const std::string found = ScenariosTagged(reading, distinctTags.front());
+            return distinctTags.size() == 1 ? found : CommonTo(found, ScenariosTagged(reading, distinctTags.back()));
+        };
         if (!text.empty()) {
             const std::string withText = ScenariosWith(reading, text);
+            if (distinctTags.size() <= 2)
+                return takeFound(CommonTo(withText, withTags()));
             std::vector<std::int64_t> found;
-            const auto keep = [&](Rows row) {
-                for (; row; row.Next())
-                    found.push_back(row.Number(0));
-            };
-            // The other tags are looked up only where there are others.
-            if (distinctTags.size() > 2)
-                keep(tagged("SELECT scenario FROM tag_pairs WHERE first = ?9 AND second = ?10"
-                            " AND found_in(?11, scenario)" TAGS_OF(tag_pairs.scenario),
-                            Blob{withText}));
-            else
-                keep(reading.Run(
-                    "SELECT scenario FROM tag_pairs WHERE first = ? AND second = ? AND found_in(?, scenario)",
-                    rarestFirst, rarestSecond, Blob{withText}));
+            for (Rows row = tagged("SELECT scenario FROM tag_pairs WHERE first = ?9 AND second = ?10"
+                                   " AND found_in(?11, scenario)" TAGS_OF(tag_pairs.scenario),
+                                   Blob{withText});
+                 row; row.Next())
+                found.push_back(row.Number(0));
             return takeFound(SetOf(found));
         }
         if (distinctTags.size() > 2)
@@ -326,13 +332,12 @@ SearchResult Scenarios::Find(const Search& search)
             take(tagged("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE));
             return result;
         }
-    } else if (!text.empty()) {
-        return takeFound(ScenariosWith(reading, text));
-    } else {
-        result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
+        return walkFound(withTags());
     }
-    take(inTabOrder(IN_TAB_ORDER(FILTERS), count, first));
-    return result;
+    if (!text.empty())
+        return takeFound(ScenariosWith(reading, text));
+    result.total = reading.Run("SELECT listed FROM catalogue").Number(0);
+    return walk(IN_TAB_ORDER(""), IN_REVERSED_TAB_ORDER(""));
 }
 
 Outcome<std::time_t> Scenarios::AdmitDownload(std::optional<AccountId> caller, ScenarioId id)

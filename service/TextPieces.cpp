@@ -270,6 +270,17 @@ const sqlite3_module piecesModule{.iVersion = 0,
                                   .xColumn = PieceColumn,
                                   .xRowid = PieceRowId};
 
+/// Adds a row's set of one chunk, its first column the chunk and its second the set, to a set of all the chunks.
+void AddChunk(std::string& scenarios, const Rows& row)
+{
+    const std::string chunk = row.Bytes(1);
+    const auto base = static_cast<std::size_t>(row.Number(0)) * bitmapBytes;
+    if (scenarios.size() < base + bitmapBytes)
+        scenarios.resize(base + bitmapBytes);
+    AddTo(reinterpret_cast<unsigned char*>(scenarios.data() + base),
+          reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
+}
+
 void Ensure(int result)
 {
     if (result != SQLITE_OK)
@@ -323,20 +334,29 @@ std::string ScenariosWith(Reading& reading, std::string_view text)
         return scenarios;
     // A text that ends inside a character, as a search may, is found at the start of each piece that goes on from it.
     for (Rows row =
-             reading.Run("SELECT piece, chunk, scenarios FROM short_pieces WHERE piece = ?"
-                         " UNION ALL SELECT piece, chunk, scenarios FROM short_pieces WHERE piece >= ? AND piece < ?",
+             reading.Run("SELECT chunk, scenarios, piece FROM short_pieces WHERE piece = ?"
+                         " UNION ALL SELECT chunk, scenarios, piece FROM short_pieces WHERE piece >= ? AND piece < ?",
                          lowered, lowered + '\x80', lowered + '\xC0');
-         row; row.Next()) {
-        if (WidthOf(row.Bytes(0)) != width)
-            continue;
-        const std::string chunk = row.Bytes(2);
-        const auto base = static_cast<std::size_t>(row.Number(1)) * bitmapBytes;
-        if (scenarios.size() < base + bitmapBytes)
-            scenarios.resize(base + bitmapBytes);
-        AddTo(reinterpret_cast<unsigned char*>(scenarios.data() + base),
-              reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
-    }
+         row; row.Next())
+        if (WidthOf(row.Bytes(2)) == width)
+            AddChunk(scenarios, row);
     return scenarios;
+}
+
+std::string ScenariosTagged(Reading& reading, std::string_view tag)
+{
+    std::string scenarios;
+    for (Rows row = reading.Run("SELECT chunk, scenarios FROM tag_sets WHERE tag = ?", tag); row; row.Next())
+        AddChunk(scenarios, row);
+    return scenarios;
+}
+
+std::string CommonTo(std::string_view scenarios, std::string_view others)
+{
+    std::string common(scenarios.substr(0, others.size()));
+    for (std::size_t byte = 0; byte < common.size(); ++byte)
+        common[byte] = static_cast<char>(common[byte] & others[byte]);
+    return common;
 }
 
 std::int64_t CountOf(std::string_view scenarios)

@@ -25,6 +25,12 @@ void FillPieces(sqlite3* connection);
 /// compares them: one bit for each id, the lowest first.
 std::string ScenariosWith(Reading& reading, std::string_view text);
 
+/// The listed scenarios that have a tag, as a set of the same form.
+std::string ScenariosTagged(Reading& reading, std::string_view tag);
+
+/// The scenarios that two such sets have in common.
+std::string CommonTo(std::string_view scenarios, std::string_view others);
+
 /// How many scenarios a set of `ScenariosWith` holds.
 std::int64_t CountOf(std::string_view scenarios);
 

@@ -151,9 +151,9 @@ void Check(int result)
 }
 
 /// Fills the catalogue of a stopped service directly, much faster than its requests could. Every scenario gets the
-/// archive that the service made of the first one. The service keeps the pieces of short texts through triggers that
-/// call its own functions, which this connection lacks, so the catalogue is seeded as it was kept before them, and
-/// the service brings it up to date when it starts.
+/// archive that the service made of the first one. The service keeps the sets of the scenarios of short texts and of
+/// tags through triggers that call its own functions, which this connection lacks, so the catalogue is seeded as it
+/// was kept before them, and the service brings it up to date when it starts.
 void Seed(const QString& file)
 {
     sqlite3* database = nullptr;
@@ -162,7 +162,9 @@ void Seed(const QString& file)
         database,
         "DROP TRIGGER IF EXISTS short_pieces_of_new; DROP TRIGGER IF EXISTS short_pieces_of_change;"
         "DROP TRIGGER IF EXISTS short_pieces_of_deleted; DROP TRIGGER IF EXISTS short_pieces_of_renamed;"
-        "DROP TRIGGER IF EXISTS short_pieces_of_erased; DROP TABLE IF EXISTS short_pieces; PRAGMA user_version = 6",
+        "DROP TRIGGER IF EXISTS short_pieces_of_erased; DROP TABLE IF EXISTS short_pieces;"
+        "DROP TRIGGER IF EXISTS tag_sets_of_new; DROP TRIGGER IF EXISTS tag_sets_of_change;"
+        "DROP TRIGGER IF EXISTS tag_sets_of_deleted; DROP TABLE IF EXISTS tag_sets; PRAGMA user_version = 6",
         nullptr, nullptr, nullptr));
     Check(sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr));
     sqlite3_stmt* account = nullptr;
@@ -271,8 +273,8 @@ FIGURES(Catalogue)
     const double upgrading = startTime();
     service.Stop();
     const double plain = startTime();
-    figures::AtMost("100,000 scenarios: a start that upgrades them, keeping the pieces of their short texts", upgrading,
-                    5'000, "ms");
+    figures::AtMost("100,000 scenarios: a start that upgrades them, keeping the sets of their short texts and tags",
+                    upgrading, 5'000, "ms");
     figures::AtMost("100,000 scenarios: a start with nothing to upgrade, for reference", plain, 5'000, "ms");
 
     const auto median = [&](const std::function<void()>& request) { return figures::MedianMilliseconds(41, request); };
@@ -304,6 +306,31 @@ FIGURES(Catalogue)
     figures::AtMost("100,000 scenarios: the 201st page of the last updated",
                     median([&] { client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&from=5000")); }), 20,
                     "ms");
+    // A player far down a language's list, in each tab's order, and in the middle of a tag that a third have.
+    const auto deepPage = [&](const QString& query) {
+        return median([&] {
+            client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&language=" + languages[Random(5)] + query));
+        });
+    };
+    figures::AtMost("100,000 scenarios: the 201st page of a language, last updated first", deepPage("&from=5000"), 20,
+                    "ms");
+    figures::AtMost("100,000 scenarios: the 201st page of a language, featured", deepPage("&from=5000&tab=featured"),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: the 201st page of a language, newest first", deepPage("&from=5000&tab=new"), 20,
+                    "ms");
+    figures::AtMost("100,000 scenarios: the 400th page of a language, featured", deepPage("&from=9975&tab=featured"),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: the middle page of a language and a tag that a third have, featured",
+                    deepPage("&from=3300&tab=featured&category=" + commonThirdTag), 20, "ms");
+    figures::AtMost("100,000 scenarios: the 400th page of a language and one or two letters", median([&] {
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&from=9975&search=" + letters() +
+                                                     "&language=" + languages[Random(5)]));
+                    }),
+                    20, "ms");
+    figures::AtMost("100,000 scenarios: the middle page of the featured tab", median([&] {
+                        client.Send(HttpRequest::Get(client.url + "/scenarios?count=25&from=50000&tab=featured"));
+                    }),
+                    20, "ms");
     figures::AtMost("100,000 scenarios: three tags that 1,100 scenarios have", median([&] {
                         client.Send(HttpRequest::Get(client.url +
                                                      "/scenarios?count=25&tab=new&language=" + languages[Random(5)] +

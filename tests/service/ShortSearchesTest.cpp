@@ -29,10 +29,27 @@ const Filter filters[] = {
     {.query = "&from=1200&count=5", .first = 1200, .count = 5},
     {.query = "&tab=featured&from=700&count=5", .order = 2, .first = 700, .count = 5},
     {.query = "&tab=new&from=1300&count=30", .order = 1, .first = 1300, .count = 30},
+    // Deep where one or two tags find more than are sorted, from either end of the tab's order.
+    {.query = "&language=English&from=700&count=5", .tags = {"English"}, .first = 700, .count = 5},
+    {.query = "&tab=featured&language=English&from=1400&count=30",
+     .tags = {"English"},
+     .order = 2,
+     .first = 1400,
+     .count = 30},
+    {.query = "&tab=new&category=Comedy&language=English&from=300&count=5",
+     .tags = {"Comedy", "English"},
+     .order = 1,
+     .first = 300,
+     .count = 5},
+    {.query = "&category=Comedy&language=English&from=1000&count=10",
+     .tags = {"Comedy", "English"},
+     .first = 1000,
+     .count = 10},
 };
 
-// One and two characters, in and across the fields, in any case, and a character cut off after its first byte.
-const QByteArray texts[] = {"a", "A",        "am",       "M",    "ab",        "bc", "zq", "vi", "yv", "Mo",
+// No text, which every scenario holds, and one and two characters, in and across the fields, in any case, and a
+// character cut off after its first byte.
+const QByteArray texts[] = {"",  "a",        "A",        "am",   "M",         "ab", "bc", "zq", "vi", "yv", "Mo",
                             "%", "\xC3\xA4", "\xC3\x84", "\xC3", "\xC3\xA4r", "e ", " d", "ll", "o",  "R"};
 
 struct ShortSearches : ServiceScenarios
@@ -42,8 +59,9 @@ struct ShortSearches : ServiceScenarios
         return Send(HttpRequest::Delete(QString("%1/scenarios?sid=%2&id=%3").arg(service.Url(), session).arg(id)));
     }
 
-    /// What the service answered to a text of one or two characters before it kept their pieces: every listed
-    /// scenario whose title, description or author holds the text, all three lower-cased by SQLite's `lower`.
+    /// What the service answered to a text of one or two characters, or to tags alone, before it kept the sets of
+    /// their scenarios: every listed scenario with the tags whose title, description or author holds the text, all
+    /// three lower-cased by SQLite's `lower`.
     QList<int> Scanned(const QByteArray& text, const Filter& filter) const
     {
         sqlite3* database = nullptr;
@@ -138,6 +156,8 @@ TEST_F(ShortSearches, FindWhatAScanFindsInACatalogueKeptBeforeTheirPieces)
         "DROP TRIGGER IF EXISTS short_pieces_of_new; DROP TRIGGER IF EXISTS short_pieces_of_change;"
         "DROP TRIGGER IF EXISTS short_pieces_of_deleted; DROP TRIGGER IF EXISTS short_pieces_of_renamed;"
         "DROP TRIGGER IF EXISTS short_pieces_of_erased; DROP TABLE IF EXISTS short_pieces;"
+        "DROP TRIGGER IF EXISTS tag_sets_of_new; DROP TRIGGER IF EXISTS tag_sets_of_change;"
+        "DROP TRIGGER IF EXISTS tag_sets_of_deleted; DROP TABLE IF EXISTS tag_sets;"
         "PRAGMA user_version = 6;"
         "UPDATE accounts SET username = 'Quill' WHERE username = 'xavier';"
         "UPDATE scenarios SET visibility = 2 WHERE id = " +
@@ -145,12 +165,21 @@ TEST_F(ShortSearches, FindWhatAScanFindsInACatalogueKeptBeforeTheirPieces)
         ";"
         "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
         " INSERT INTO scenarios (owner, title, description, tags, visibility, updated, downloads, has_archive)"
-        " SELECT 1 + i % 2, 'Sand ' || i, 'dune ' || (i * 7 % 13), '[\"English\"]', 0, 1700000000 + i * 37 % 1000,"
+        " SELECT 1 + i % 2, 'Sand ' || i, 'dune ' || (i * 7 % 13),"
+        " CASE WHEN i % 4 THEN '[\"English\",\"Comedy\"]' ELSE '[\"English\"]' END, 0, 1700000000 + i * 37 % 1000,"
         " i % 50, 1 FROM n;";
     EXPECT_EQ(sqlite3_exec(database, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
     service.Start();
+    // Changed after the upgrade, where the tags find more than are sorted.
     Publish({{"title", "Sandbar zq"}, {"tags", QJsonArray{"English", "Comedy"}}});
+    const int retagged = Publish({{"title", "Sandbank"}, {"tags", QJsonArray{"English", "Comedy"}}});
+    const int hidden = Publish({{"title", "Sandpit"}, {"tags", QJsonArray{"English", "Comedy"}}});
+    const int gone = Publish({{"title", "Sandhill"}, {"tags", QJsonArray{"English"}}});
+    ASSERT_TRUE(IsOk(PostRecord({{"uniqId", retagged}, {"title", "Sandbank"}, {"tags", QJsonArray{"Comedy"}}})));
+    ASSERT_TRUE(IsOk(PostRecord(
+        {{"uniqId", hidden}, {"title", "Sandpit"}, {"tags", QJsonArray{"English", "Comedy"}}, {"visibility", 2}})));
+    ASSERT_TRUE(IsOk(Delete(gone)));
 
     ExpectFoundAsByAScan();
 }
