@@ -48,7 +48,7 @@ struct SectionRead
     bool isToRepeat = true;
 };
 
-/// The sections of one scenario, each read by a worker of its own.
+/// The sections of one scenario, read by two workers side by side.
 struct Reading
 {
     QString root;
@@ -56,7 +56,7 @@ struct Reading
     std::shared_ptr<Scenario> scenario;
     QString folder;
     std::vector<ScenarioVariables*> sections;
-    /// Each is written by the worker of its section.
+    /// Each is written by the worker that reads its section.
     std::vector<SectionRead> reads;
     std::atomic<std::size_t> unread = 0;
     /// Written by the worker that reads last.
@@ -96,17 +96,20 @@ void ReadSection(Reading& reading, std::size_t index)
         AsyncTools::detail::RunContained([&] { reading.result.emplace(Conclude(reading)); }, reading.thrown);
 }
 
-/// The main thread hears of each job; the last brings the answer.
+/// The main thread hears of both jobs, or of the first alone if it read the scenario by itself; the last brings the
+/// answer.
 void Answer(Reading& reading)
 {
-    if (++reading.answered < reading.sections.size() + 1)
+    if (++reading.answered < (reading.sections.empty() ? 1 : 2))
         return;
     if (!reading.result)
         reading.result.emplace(AsyncTools::detail::WorkFailure(reading.thrown));
     reading.onResult(std::move(*reading.result));
 }
 
-/// Reads the sections side by side on the shared workers; the answer is that of a read one section after another.
+/// Reads the table of initiatives, which takes about as long as all the other files together, beside them; the answer
+/// is that of a read one section after another. Two workers and not one for each file: each worker may allocate from
+/// an arena of its own, and the more arenas hold what a load built, the more memory the editor keeps after it.
 void ReadScenarioSideBySide(std::function<MetaVariables()> readMeta, QString root, const QObject* receiver,
                             ScenarioLoader::OnResult onResult)
 {
@@ -130,10 +133,19 @@ void ReadScenarioSideBySide(std::function<MetaVariables()> readMeta, QString roo
                 reading->sections = std::move(sections);
             },
             reading->thrown);
-        for (std::size_t index = 0; index < reading->sections.size(); ++index)
-            AsyncTools::detail::Run(
-                AsyncTools::Lane::Shared, [reading, index] { ReadSection(*reading, index); },
-                [reading] { Answer(*reading); });
+        const std::vector<ScenarioVariables*>& sections = reading->sections;
+        if (sections.empty())
+            return;
+        const auto initiatives =
+            static_cast<std::size_t>(std::ranges::find(sections, &reading->scenario->initiative) - sections.begin());
+        const auto readOthers = [reading, initiatives] {
+            for (std::size_t index = 0; index < reading->sections.size(); ++index)
+                if (index != initiatives)
+                    ReadSection(*reading, index);
+        };
+        AsyncTools::detail::Run(AsyncTools::Lane::Shared, readOthers, [reading] { Answer(*reading); });
+        if (initiatives < sections.size())
+            ReadSection(*reading, initiatives);
     };
     AsyncTools::detail::Run(AsyncTools::Lane::Shared, start, [reading] { Answer(*reading); });
 }
