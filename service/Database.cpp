@@ -293,6 +293,17 @@ constexpr Step upgrades[] = {
             AND scenarios = x'';
     END;
     )"},
+    // The sets of the tags tell what the counts and the scenarios of their pairs told.
+    {R"(
+    DROP TRIGGER IF EXISTS tag_counts_of_new;
+    DROP TRIGGER IF EXISTS tag_counts_of_change;
+    DROP TRIGGER IF EXISTS tag_counts_of_deleted;
+    DROP TABLE IF EXISTS tag_counts;
+    DROP TRIGGER IF EXISTS tag_pairs_of_new;
+    DROP TRIGGER IF EXISTS tag_pairs_of_change;
+    DROP TRIGGER IF EXISTS tag_pairs_of_deleted;
+    DROP TABLE IF EXISTS tag_pairs;
+    )"},
 };
 
 /// Readers beyond the workers would only wait for a core.

@@ -50,15 +50,14 @@ std::string ToJson(const std::vector<std::string>& tags)
 }
 
 // The parts of a search. Its parameters are numbered alike in each statement: 1 whether an owner is given, 2 the
-// owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order, 9 and
-// 10 the two tags whose scenarios are looked through (none where not bound), 11 the scenarios found by a short text,
-// 12 the same as a list.
+// owner, 3 the text, 4 the tags, 5 the page's size, 6 its first row, 7 the query of the word index, 8 the order, 9 the
+// scenarios found by their tags or a short text, 10 the same as a list.
 #define LISTED "visibility = 0 AND has_archive"
-// The tags are looked up row by row, which is quick however many scenarios have them, save the two that every row
-// looked through has. The author is read only if there is a text to look for.
+// Among an owner's scenarios or those with the words, the tags are looked up row by row. The author is read only if
+// there is a text to look for.
 #define TAGS_OF(id)                                                                                                    \
-    " AND NOT EXISTS (SELECT 1 FROM json_each(?4) WHERE value IS NOT ?9 AND value IS NOT ?10"                          \
-    "     AND NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = " #id "))"
+    " AND NOT EXISTS (SELECT 1 FROM json_each(?4)"                                                                     \
+    "     WHERE NOT EXISTS (SELECT 1 FROM scenario_tags WHERE tag = value AND scenario = " #id "))"
 #define OWNER_AND_TEXT                                                                                                 \
     " AND (NOT ?1 OR owner = ?2)"                                                                                      \
     " AND (?3 = '' OR instr(lower(s.title), lower(?3)) OR instr(lower(s.description), lower(?3))"                      \
@@ -83,21 +82,16 @@ std::string ToJson(const std::vector<std::string>& tags)
 #define IN_REVERSED_TAB_ORDER(filters)                                                                                 \
     LISTING_IN(scenarios_by_update, filters, "updated, s.id"), LISTING_IN(scenarios_by_id, filters, "s.id"),           \
         LISTING_IN(scenarios_by_downloads, filters, "downloads, s.id")
-// A text too short for the word index finds its scenarios in the sets the writer keeps of its pieces, and only they
-// are read.
-#define FOUND " AND found_in(?11, s.id)"
-// Where few can match, they are found through an index and sorted: an owner's, those with all the tags, those with a
-// short text, or those with the words.
+// Tags, and a text too short for the word index, find their scenarios in the sets that the writer keeps of each tag
+// and each short piece of text, and only those are read.
+#define FOUND " AND found_in(?9, s.id)"
+// Where few can match, they are found through an index and sorted: an owner's, those found by their tags or a short
+// text, or those with the words.
 #define FROM_OWNERS                                                                                                    \
     " FROM scenarios AS s INDEXED BY scenarios_by_owner JOIN accounts ON accounts.id = owner"                          \
     " WHERE owner = ?2 AND " LISTED FILTERS
-// The other tags are looked up before the scenario is read.
-#define FROM_TAGGED                                                                                                    \
-    " FROM tag_pairs JOIN scenarios AS s ON s.id = tag_pairs.scenario JOIN accounts ON accounts.id = owner"            \
-    " WHERE first = ?9 AND second = ?10 AND " LISTED OWNER_AND_TEXT                                                    \
-    TAGS_OF(tag_pairs.scenario)
 #define FROM_FOUND                                                                                                     \
-    " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE s.id IN (SELECT value FROM json_each(?12))"
+    " FROM scenarios AS s JOIN accounts ON accounts.id = owner WHERE s.id IN (SELECT value FROM json_each(?10))"
 #define FROM_WORDS                                                                                                     \
     " FROM scenario_words JOIN scenarios AS s ON s.id = scenario_words.rowid JOIN accounts ON accounts.id = owner"     \
     " WHERE scenario_words MATCH ?7 AND " LISTED FILTERS
@@ -266,17 +260,17 @@ SearchResult Scenarios::Find(const Search& search)
     };
     // Where the scenarios that pass are known before any is read, one bit test tells each of them.
     const auto walkFound = [&](const std::string& found) {
-        return walk(IN_TAB_ORDER(FOUND), IN_REVERSED_TAB_ORDER(FOUND), std::string(), order, std::string(),
-                    std::string(), Blob{found});
+        return walk(IN_TAB_ORDER(FOUND), IN_REVERSED_TAB_ORDER(FOUND), std::string(), order, Blob{found});
     };
     const auto takeFound = [&](const std::string& found) {
         result.total = CountOf(found);
         if (first >= result.total || result.total >= fewFound)
             return walkFound(found);
-        take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order, std::string(),
-                      std::string(), Blob{}, IdsOf(found)));
+        take(filtered("SELECT " COLUMNS FROM_FOUND " " BY_ORDER PAGE, count, first, std::string(), order, Blob{},
+                      IdsOf(found)));
         return result;
     };
+
     if (!words.empty())
         return takeWithTotal(sorted(PAGE_AND_TOTAL(FROM_WORDS), words),
                              [&] { return filtered("SELECT count(*)" FROM_WORDS, 0, 0, words); });
@@ -286,53 +280,11 @@ SearchResult Scenarios::Find(const Search& search)
         return result;
     }
     if (!distinctTags.empty()) {
-        // The writer keeps the count of each tag and of each two tags together. No scenario has all the tags if none
-        // has some one or two of them, as when two categories are asked for.
-        const bool mayBeFound = reading
-                                    .Run("SELECT NOT EXISTS (SELECT 1 FROM json_each(?1) AS a, json_each(?1) AS b"
-                                         " WHERE a.value <= b.value AND NOT EXISTS (SELECT 1 FROM tag_counts"
-                                         " WHERE first = a.value AND second = b.value AND listed > 0))",
-                                         tags)
-                                    .Number(0) != 0;
-        if (!mayBeFound)
-            return result;
-        // The scenarios of the search's rarest tag or two tags are looked through for the others. With one or two
-        // tags, these are all that are found.
-        const Rows rarest = reading.Run("SELECT first, second, listed FROM tag_counts"
-                                        " WHERE first IN (SELECT value FROM json_each(?1))"
-                                        " AND second IN (SELECT value FROM json_each(?1)) ORDER BY listed LIMIT 1",
-                                        tags);
-        const std::string rarestFirst = rarest.Bytes(0);
-        const std::string rarestSecond = rarest.Bytes(1);
-        const auto tagged = [&]<std::size_t length>(const char(&sql)[length], const auto&... more) {
-            return filtered(sql, count, first, std::string(), order, rarestFirst, rarestSecond, more...);
-        };
-        // The writer keeps the set of each tag's scenarios too, for one or two tags.
-        const auto withTags = [&] {
-            const std::string found = ScenariosTagged(reading, distinctTags.front());
-            return distinctTags.size() == 1 ? found : CommonTo(found, ScenariosTagged(reading, distinctTags.back()));
-        };
-        if (!text.empty()) {
-            const std::string withText = ScenariosWith(reading, text);
-            if (distinctTags.size() <= 2)
-                return takeFound(CommonTo(withText, withTags()));
-            std::vector<std::int64_t> found;
-            for (Rows row = tagged("SELECT scenario FROM tag_pairs WHERE first = ?9 AND second = ?10"
-                                   " AND found_in(?11, scenario)" TAGS_OF(tag_pairs.scenario),
-                                   Blob{withText});
-                 row; row.Next())
-                found.push_back(row.Number(0));
-            return takeFound(SetOf(found));
-        }
-        if (distinctTags.size() > 2)
-            return takeWithTotal(tagged(PAGE_AND_TOTAL(FROM_TAGGED)),
-                                 [&] { return tagged("SELECT count(*)" FROM_TAGGED); });
-        result.total = rarest.Number(2);
-        if (result.total < fewFound) {
-            take(tagged("SELECT " COLUMNS FROM_TAGGED " " BY_ORDER PAGE));
-            return result;
-        }
-        return walkFound(withTags());
+        // The writer keeps the set of each tag's listed scenarios, so that those with all the tags are known at once.
+        std::string found = ScenariosTagged(reading, distinctTags.front());
+        for (auto tag = std::next(distinctTags.begin()); tag != distinctTags.end() && !found.empty(); ++tag)
+            found = CommonTo(found, ScenariosTagged(reading, *tag));
+        return takeFound(text.empty() ? found : CommonTo(found, ScenariosWith(reading, text)));
     }
     if (!text.empty())
         return takeFound(ScenariosWith(reading, text));

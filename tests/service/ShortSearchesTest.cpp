@@ -24,6 +24,7 @@ const Filter filters[] = {
     {.query = "&tab=new&from=1&count=2", .order = 1, .first = 1, .count = 2},
     {.query = "&language=English", .tags = {"English"}},
     {.query = "&tab=new&category=Comedy&language=English", .tags = {"Comedy", "English"}, .order = 1},
+    {.query = "&category=Comedy,Night&language=English", .tags = {"Comedy", "English", "Night"}},
     {.query = "&uid=1&tab=new", .owner = 1, .order = 1},
     // Deep in a catalogue where a text finds more scenarios than are sorted.
     {.query = "&from=1200&count=5", .first = 1200, .count = 5},
@@ -115,7 +116,9 @@ struct ShortSearches : ServiceScenarios
     /// finds some, and "bc" only runs across a title and a description.
     void PublishAndChange()
     {
-        Publish({{"title", "Dam"}, {"description", "100% below the dam"}, {"tags", QJsonArray{"English", "Comedy"}}});
+        Publish({{"title", "Dam"},
+                 {"description", "100% below the dam"},
+                 {"tags", QJsonArray{"English", "Comedy", "Night"}}});
         Publish({{"title", "Ärger am Fluss"}, {"description", "Quiet water"}, {"tags", QJsonArray{"Deutsch"}}});
         Publish({{"title", "ab"}, {"description", "cd"}, {"tags", QJsonArray{"English"}}});
         const int turned = Publish({{"title", "Glen zq"}, {"tags", QJsonArray{"English", "Comedy"}}});
