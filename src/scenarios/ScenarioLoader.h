@@ -21,8 +21,7 @@ public:
     /// The root is the folder that holds the scenario folders; empty means the save root.
     explicit ScenarioLoader(QString root);
 
-    /// The scenario gets a copy of the record; "meta.json" is not read again. The files are read side by side, and of
-    /// several errors the first is given, as if they had been read in turn.
+    /// The scenario gets a copy of the record; "meta.json" is not read again. Of several errors the first is given.
     void Load(const MetaVariables& metaVariables, const QObject* receiver, OnResult onResult) const;
     /// Reads the meta record first, and goes on without one that is missing or broken.
     void Load(const QString& scenarioRoot, const QObject* receiver, OnResult onResult) const;

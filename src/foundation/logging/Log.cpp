@@ -8,7 +8,6 @@ namespace ostrel::Log {
 namespace {
 
 thread_local std::optional<std::source_location> origin;
-thread_local Silence* silence = nullptr;
 
 std::function<Loggers()>& LoggerSource()
 {
@@ -37,22 +36,8 @@ std::optional<std::source_location> CurrentOrigin()
     return origin;
 }
 
-Silence::Silence() : outer(silence)
-{
-    silence = this;
-}
-
-Silence::~Silence()
-{
-    silence = outer;
-}
-
 void Write(Level level, const Message& message, FormatArgs args)
 {
-    if (silence) {
-        silence->dropped += level != Level::Multiplayer;
-        return;
-    }
     const QScopedValueRollback call(origin, std::optional(origin.value_or(message.origin)));
     const QString& format = message.format;
     for (const auto& logger : loggers()) {
@@ -72,10 +57,6 @@ void Write(Level level, const Message& message, FormatArgs args)
 
 void WriteException(const Failure& failure, const Message& message, FormatArgs args)
 {
-    if (silence) {
-        ++silence->dropped;
-        return;
-    }
     const QScopedValueRollback call(origin, std::optional(origin.value_or(message.origin)));
     for (const auto& logger : loggers())
         logger->Exception(failure, message.format, args);

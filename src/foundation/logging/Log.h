@@ -83,26 +83,6 @@ inline constexpr Channel Debug{Level::Debug};
 /// No logger sees these.
 inline constexpr Channel Multiplayer{Level::Multiplayer};
 
-/// While one lives, whatever this thread would log is dropped and counted: for work done ahead of its turn, which is
-/// done again in its turn if it had something to say.
-class Silence
-{
-public:
-    Silence();
-    ~Silence();
-    Q_DISABLE_COPY_MOVE(Silence)
-
-    /// The messages dropped so far.
-    int Dropped() const { return dropped; }
-
-private:
-    friend void Write(Level level, const Message& message, FormatArgs args);
-    friend void WriteException(const Failure& failure, const Message& message, FormatArgs args);
-
-    Silence* outer;
-    int dropped = 0;
-};
-
 template <class... Args>
 void Exception(const Failure& failure, const Message& format, const Args&... args)
 {
