@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include <optional>
 #include <ranges>
 
 namespace ostrel::ZipManager {
@@ -19,58 +18,41 @@ namespace {
 /// loading it with its own libraries at start would hold up the window.
 struct LibZip
 {
+// The formatter would run the list of functions into one line, and the members into it.
+// clang-format off
+#define LIBZIP_FUNCTIONS(F) \
+    F(zip_discard) \
+    F(zip_fclose) \
+    F(zip_strerror) \
+    F(zip_open) \
+    F(zip_error_init_with_code) \
+    F(zip_error_strerror) \
+    F(zip_error_fini) \
+    F(zip_source_file) \
+    F(zip_file_add) \
+    F(zip_source_free) \
+    F(zip_set_file_compression) \
+    F(zip_dir_add) \
+    F(zip_get_num_entries) \
+    F(zip_close) \
+    F(zip_stat_index) \
+    F(zip_file_get_external_attributes) \
+    F(zip_get_name) \
+    F(zip_fopen_index) \
+    F(zip_fread) \
+    F(zip_file_strerror)
+
     /// Null if the library or one of its functions is missing.
-    static const LibZip* Load()
+    static const LibZip* Load() { return LoadedLibrary::Load<LibZip>("libzip.so.4"); }
+    void FindIn(LoadedLibrary& library)
     {
-        static const std::optional<LibZip> loaded = [] {
-            LoadedLibrary library("libzip.so.4");
-            LibZip zip;
-            library.Find(zip.zip_discard, "zip_discard");
-            library.Find(zip.zip_fclose, "zip_fclose");
-            library.Find(zip.zip_strerror, "zip_strerror");
-            library.Find(zip.zip_open, "zip_open");
-            library.Find(zip.zip_error_init_with_code, "zip_error_init_with_code");
-            library.Find(zip.zip_error_strerror, "zip_error_strerror");
-            library.Find(zip.zip_error_fini, "zip_error_fini");
-            library.Find(zip.zip_source_file, "zip_source_file");
-            library.Find(zip.zip_file_add, "zip_file_add");
-            library.Find(zip.zip_source_free, "zip_source_free");
-            library.Find(zip.zip_set_file_compression, "zip_set_file_compression");
-            library.Find(zip.zip_dir_add, "zip_dir_add");
-            library.Find(zip.zip_get_num_entries, "zip_get_num_entries");
-            library.Find(zip.zip_close, "zip_close");
-            library.Find(zip.zip_stat_index, "zip_stat_index");
-            library.Find(zip.zip_file_get_external_attributes, "zip_file_get_external_attributes");
-            library.Find(zip.zip_get_name, "zip_get_name");
-            library.Find(zip.zip_fopen_index, "zip_fopen_index");
-            library.Find(zip.zip_fread, "zip_fread");
-            library.Find(zip.zip_file_strerror, "zip_file_strerror");
-            return library.IsComplete() ? std::optional(zip) : std::nullopt;
-        }();
-        return loaded ? &*loaded : nullptr;
+        LIBZIP_FUNCTIONS(OSTREL_LIBRARY_LOOKUP)
     }
 
-    decltype(&::zip_discard) zip_discard = nullptr;
-    decltype(&::zip_fclose) zip_fclose = nullptr;
-    decltype(&::zip_strerror) zip_strerror = nullptr;
-    decltype(&::zip_open) zip_open = nullptr;
-    decltype(&::zip_error_init_with_code) zip_error_init_with_code = nullptr;
-    decltype(&::zip_error_strerror) zip_error_strerror = nullptr;
-    decltype(&::zip_error_fini) zip_error_fini = nullptr;
-    decltype(&::zip_source_file) zip_source_file = nullptr;
-    decltype(&::zip_file_add) zip_file_add = nullptr;
-    decltype(&::zip_source_free) zip_source_free = nullptr;
-    decltype(&::zip_set_file_compression) zip_set_file_compression = nullptr;
-    decltype(&::zip_dir_add) zip_dir_add = nullptr;
-    decltype(&::zip_get_num_entries) zip_get_num_entries = nullptr;
-    decltype(&::zip_close) zip_close = nullptr;
-    decltype(&::zip_stat_index) zip_stat_index = nullptr;
-    decltype(&::zip_file_get_external_attributes) zip_file_get_external_attributes = nullptr;
-    decltype(&::zip_get_name) zip_get_name = nullptr;
-    decltype(&::zip_fopen_index) zip_fopen_index = nullptr;
-    decltype(&::zip_fread) zip_fread = nullptr;
-    decltype(&::zip_file_strerror) zip_file_strerror = nullptr;
+    LIBZIP_FUNCTIONS(OSTREL_LIBRARY_MEMBER)
+#undef LIBZIP_FUNCTIONS
 };
+// clang-format on
 
 /// Only called once `LibZip::Load()` has answered.
 const LibZip& Zip()

@@ -16,38 +16,31 @@ constexpr int blockSize = 16;
 /// the making of the window, where the dynamic loader would otherwise bind its thousands of symbols before `main`.
 struct LibCrypto
 {
+// The formatter would run the list of functions into one line, and the members into it.
+// clang-format off
+#define LIBCRYPTO_FUNCTIONS(F) \
+    F(EVP_aes_128_cbc) \
+    F(EVP_aes_192_cbc) \
+    F(EVP_aes_256_cbc) \
+    F(EVP_CIPHER_fetch) \
+    F(EVP_CIPHER_free) \
+    F(EVP_CIPHER_CTX_new) \
+    F(EVP_CIPHER_CTX_free) \
+    F(EVP_CipherInit_ex) \
+    F(EVP_CipherUpdate) \
+    F(EVP_CipherFinal_ex)
+
     /// Null if the library or one of its functions is missing.
-    static const LibCrypto* Load()
+    static const LibCrypto* Load() { return LoadedLibrary::Load<LibCrypto>("libcrypto.so.3"); }
+    void FindIn(LoadedLibrary& library)
     {
-        static const std::optional<LibCrypto> loaded = [] {
-            LoadedLibrary library("libcrypto.so.3");
-            LibCrypto crypto;
-            library.Find(crypto.EVP_aes_128_cbc, "EVP_aes_128_cbc");
-            library.Find(crypto.EVP_aes_192_cbc, "EVP_aes_192_cbc");
-            library.Find(crypto.EVP_aes_256_cbc, "EVP_aes_256_cbc");
-            library.Find(crypto.EVP_CIPHER_fetch, "EVP_CIPHER_fetch");
-            library.Find(crypto.EVP_CIPHER_free, "EVP_CIPHER_free");
-            library.Find(crypto.EVP_CIPHER_CTX_new, "EVP_CIPHER_CTX_new");
-            library.Find(crypto.EVP_CIPHER_CTX_free, "EVP_CIPHER_CTX_free");
-            library.Find(crypto.EVP_CipherInit_ex, "EVP_CipherInit_ex");
-            library.Find(crypto.EVP_CipherUpdate, "EVP_CipherUpdate");
-            library.Find(crypto.EVP_CipherFinal_ex, "EVP_CipherFinal_ex");
-            return library.IsComplete() ? std::optional(crypto) : std::nullopt;
-        }();
-        return loaded ? &*loaded : nullptr;
+        LIBCRYPTO_FUNCTIONS(OSTREL_LIBRARY_LOOKUP)
     }
 
-    decltype(&::EVP_aes_128_cbc) EVP_aes_128_cbc = nullptr;
-    decltype(&::EVP_aes_192_cbc) EVP_aes_192_cbc = nullptr;
-    decltype(&::EVP_aes_256_cbc) EVP_aes_256_cbc = nullptr;
-    decltype(&::EVP_CIPHER_fetch) EVP_CIPHER_fetch = nullptr;
-    decltype(&::EVP_CIPHER_free) EVP_CIPHER_free = nullptr;
-    decltype(&::EVP_CIPHER_CTX_new) EVP_CIPHER_CTX_new = nullptr;
-    decltype(&::EVP_CIPHER_CTX_free) EVP_CIPHER_CTX_free = nullptr;
-    decltype(&::EVP_CipherInit_ex) EVP_CipherInit_ex = nullptr;
-    decltype(&::EVP_CipherUpdate) EVP_CipherUpdate = nullptr;
-    decltype(&::EVP_CipherFinal_ex) EVP_CipherFinal_ex = nullptr;
+    LIBCRYPTO_FUNCTIONS(OSTREL_LIBRARY_MEMBER)
+#undef LIBCRYPTO_FUNCTIONS
 };
+// clang-format on
 
 QByteArray CipherSetting(const char* name)
 {

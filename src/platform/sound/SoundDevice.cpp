@@ -2,12 +2,13 @@
 
 #include "platform/system/LoadedLibrary.h"
 
+// Only for the types of the extensions' functions: they are looked up in the library, never linked.
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <map>
-#include <optional>
 #include <span>
 
 namespace ostrel {
@@ -17,56 +18,40 @@ namespace {
 /// library with its audio back ends at start would hold up the window by a millisecond.
 struct OpenAL
 {
+// The formatter would run the list of functions into one line, and the members into it.
+// clang-format off
+#define OPENAL_FUNCTIONS(F) \
+    F(alGenBuffers) \
+    F(alBufferData) \
+    F(alGenSources) \
+    F(alSourcei) \
+    F(alSourcef) \
+    F(alSourcePlay) \
+    F(alGetSourcei) \
+    F(alDeleteSources) \
+    F(alDeleteBuffers) \
+    F(alcOpenDevice) \
+    F(alcCloseDevice) \
+    F(alcCreateContext) \
+    F(alcDestroyContext) \
+    F(alcGetIntegerv) \
+    F(alcSetThreadContext) \
+    F(alcLoopbackOpenDeviceSOFT) \
+    F(alcRenderSamplesSOFT) \
+    F(alcDevicePauseSOFT) \
+    F(alcDeviceResumeSOFT)
+
     /// Null if the library or one of its functions is missing, in which case there is no sound.
-    static const OpenAL* Load()
+    static const OpenAL* Load() { return LoadedLibrary::Load<OpenAL>("libopenal.so.1"); }
+    void FindIn(LoadedLibrary& library)
     {
-        static const std::optional<OpenAL> loaded = [] {
-            LoadedLibrary library("libopenal.so.1");
-            OpenAL al;
-            library.Find(al.alGenBuffers, "alGenBuffers");
-            library.Find(al.alBufferData, "alBufferData");
-            library.Find(al.alGenSources, "alGenSources");
-            library.Find(al.alSourcei, "alSourcei");
-            library.Find(al.alSourcef, "alSourcef");
-            library.Find(al.alSourcePlay, "alSourcePlay");
-            library.Find(al.alGetSourcei, "alGetSourcei");
-            library.Find(al.alDeleteSources, "alDeleteSources");
-            library.Find(al.alDeleteBuffers, "alDeleteBuffers");
-            library.Find(al.alcOpenDevice, "alcOpenDevice");
-            library.Find(al.alcCloseDevice, "alcCloseDevice");
-            library.Find(al.alcCreateContext, "alcCreateContext");
-            library.Find(al.alcDestroyContext, "alcDestroyContext");
-            library.Find(al.alcGetIntegerv, "alcGetIntegerv");
-            library.Find(al.alcSetThreadContext, "alcSetThreadContext");
-            library.Find(al.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
-            library.Find(al.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
-            library.Find(al.alcDevicePauseSOFT, "alcDevicePauseSOFT");
-            library.Find(al.alcDeviceResumeSOFT, "alcDeviceResumeSOFT");
-            return library.IsComplete() ? std::optional(al) : std::nullopt;
-        }();
-        return loaded ? &*loaded : nullptr;
+        OPENAL_FUNCTIONS(OSTREL_LIBRARY_LOOKUP)
     }
 
-    LPALGENBUFFERS alGenBuffers = nullptr;
-    LPALBUFFERDATA alBufferData = nullptr;
-    LPALGENSOURCES alGenSources = nullptr;
-    LPALSOURCEI alSourcei = nullptr;
-    LPALSOURCEF alSourcef = nullptr;
-    LPALSOURCEPLAY alSourcePlay = nullptr;
-    LPALGETSOURCEI alGetSourcei = nullptr;
-    LPALDELETESOURCES alDeleteSources = nullptr;
-    LPALDELETEBUFFERS alDeleteBuffers = nullptr;
-    LPALCOPENDEVICE alcOpenDevice = nullptr;
-    LPALCCLOSEDEVICE alcCloseDevice = nullptr;
-    LPALCCREATECONTEXT alcCreateContext = nullptr;
-    LPALCDESTROYCONTEXT alcDestroyContext = nullptr;
-    LPALCGETINTEGERV alcGetIntegerv = nullptr;
-    PFNALCSETTHREADCONTEXTPROC alcSetThreadContext = nullptr;
-    LPALCLOOPBACKOPENDEVICESOFT alcLoopbackOpenDeviceSOFT = nullptr;
-    LPALCRENDERSAMPLESSOFT alcRenderSamplesSOFT = nullptr;
-    LPALCDEVICEPAUSESOFT alcDevicePauseSOFT = nullptr;
-    LPALCDEVICERESUMESOFT alcDeviceResumeSOFT = nullptr;
+    OPENAL_FUNCTIONS(OSTREL_LIBRARY_MEMBER)
+#undef OPENAL_FUNCTIONS
 };
+// clang-format on
 
 /// Only called once a device is open, which needs the library.
 const OpenAL& AL()
